@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <span>
+
+namespace toolkit {
+
+// A font as a window design names it.
+struct FontSpec {
+    const char* face = "MS Sans Serif";
+    double points = 8.25;
+    int weight = 400; // 100..900
+    bool italic = false;
+    int charset = 0; // 204 is Cyrillic; kept for the record, Qt picks by text
+    constexpr bool operator==(const FontSpec&) const = default;
+};
+
+// One design face and the installed face that stands for it, with the design
+// face's own vertical metrics (fractions of the em), which decide the line
+// height of label text whatever the stand-in's own metrics are.
+struct FaceSubstitute {
+    const char* designFace;
+    const char* family;
+    double ascent;
+    double descent;
+};
+
+std::span<const FaceSubstitute> faceSubstitutes();
+const FaceSubstitute& substituteFor(const char* designFace);
+
+// Font sizes are set in pixels at 96 dpi, the resolution the designs assume.
+int emPixels(double points);
+
+// The stand-in font for a design font.
+QFont makeFont(const FontSpec& spec);
+
+// Line height and ascent, in pixels, of the design face at the spec's size.
+int lineHeightPixels(const FontSpec& spec);
+int ascentPixels(const FontSpec& spec);
+
+} // namespace toolkit
