@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRgb>
+#include <span>
+
+// The built-in pictures, made by the generators in tools/ at build time.
+namespace content {
+
+// The hidden photograph of the board: a winter landscape, 1024 x 768, 24-bit.
+const QImage& winterPhotograph();
+
+// One flat-colour filled shape of the board's decorative drawing, in the
+// drawing's logical units (extent 1864 x 839), filled by the even-odd rule.
+struct ClipArtShape {
+    QRgb colour;
+    std::span<const QPoint> points;
+};
+
+inline constexpr int kClipArtExtentWidth = 1864;
+inline constexpr int kClipArtExtentHeight = 839;
+
+// The shapes in painting order, first painted first.
+std::span<const ClipArtShape> clipArtShapes();
+
+} // namespace content
