@@ -1,0 +1,71 @@
+#include "app/program.h"
+
+#include "board/layout.h"
+#include "help_windows/designs.h"
+
+namespace app {
+
+using toolkit::require;
+
+Program::Program(std::function<void()> end) : end_(std::move(end)) {}
+Program::~Program() = default;
+
+void Program::start() { require(form1().show()); }
+
+toolkit::Window& Program::form1()
+{
+    if (!form1_) {
+        form1_ = std::make_unique<toolkit::Window>(board::form1Design());
+        auto& w = *form1_;
+        w.onClick("Command17", [this] {
+            require(form3().setCaption(QStringLiteral("Подсказка")));
+            require(form3().show());
+        });
+        w.onClick("help", [this] {
+            require(form1().hide());
+            require(form2().show());
+        });
+        w.onClick("Exit", [this] { end_(); });
+        w.onCloseBox([this] { end_(); });
+    }
+    return *form1_;
+}
+
+toolkit::Window& Program::form2()
+{
+    if (!form2_) {
+        form2_ = std::make_unique<toolkit::Window>(help_windows::form2Design());
+        auto back = [this] {
+            require(form2().hide());
+            require(form1().show());
+        };
+        form2_->onClick("Command1", back);
+        // Closing the help window leads back to the board, as its button does,
+        // so that a window stays shown.
+        form2_->onCloseBox(back);
+    }
+    return *form2_;
+}
+
+toolkit::Window& Program::form3()
+{
+    if (!form3_) {
+        form3_ = std::make_unique<toolkit::Window>(help_windows::form3Design());
+        form3_->onClick("Command1", [this] {
+            require(form3().hide());
+            require(form1().show());
+        });
+        form3_->onCloseBox([this] { removeForm3(); });
+    }
+    return *form3_;
+}
+
+void Program::removeForm3()
+{
+    // The close box runs inside the window's own event handler, so the
+    // window goes once that handler has returned.
+    form3_->topLevel()->hide();
+    form3_.release()->deleteLater();
+}
+
+} // namespace app

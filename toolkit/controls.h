@@ -1,0 +1,55 @@
+#pragma once
+
+#include "toolkit/design.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+
+class QPainter;
+
+// The toolkit's controls. Labels and lines own no window: the window
+// surface paints them. Push buttons, check boxes and document controls are
+// child widgets above them.
+namespace toolkit {
+
+// Draws a fixed single border: the classic sunken edge, two pixels wide,
+// inside `rect`.
+void drawSunkenEdge(QPainter& painter, const QRect& rect, const QPalette& palette);
+
+// Paints a label: back colour (unless transparent), border, caption.
+void paintLabel(QPainter& painter, const ControlSpec& spec, const QString& caption);
+void paintLine(QPainter& painter, const ControlSpec& spec);
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(const ControlSpec& spec, QWidget* parent);
+};
+
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    PushButton(const ControlSpec& spec, QWidget* parent);
+};
+
+// A rectangle that shows a document's presentation picture at its natural
+// size from the top left corner inside its border, clipped to it.
+class DocumentControl : public QWidget {
+    Q_OBJECT
+public:
+    DocumentControl(const ControlSpec& spec, const Picture* picture, QWidget* parent);
+    const Picture* picture() const { return picture_; }
+    // The area inside the border, in the control's coordinates.
+    QRect visibleArea() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const ControlSpec& spec_;
+    const Picture* picture_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,270 @@
+#include "toolkit/window.h"
+
+#include "toolkit/controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+QString nameOf(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
+
+Result noSuchControl(const WindowSpec& w, std::string_view n)
+{
+    return Result::failed(QStringLiteral("%1 has no control %2").arg(QString::fromLatin1(w.name), nameOf(n)));
+}
+
+} // namespace
+
+Surface::Surface(const WindowSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, resolve(spec.back));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    for (const auto& c : spec.controls)
+        if (!ownsWindow(c.kind))
+            windowless_.push_back({&c, QString::fromUtf8(c.caption), true});
+}
+
+void Surface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // Later controls first, so that an earlier one lies on top.
+    for (auto it = windowless_.rbegin(); it != windowless_.rend(); ++it) {
+        if (!it->visible)
+            continue;
+        if (it->spec->kind == ControlKind::Line)
+            paintLine(painter, *it->spec);
+        else
+            paintLabel(painter, *it->spec, it->caption);
+    }
+}
+
+void TopLevel::closeEvent(QCloseEvent* event)
+{
+    // The close box never closes a window by itself: its owner decides.
+    event->ignore();
+    if (onCloseBox)
+        onCloseBox();
+}
+
+Window::Window(const WindowSpec& spec) : spec_(spec)
+{
+    if (consumeInjectedFault(Operation::Create, name()))
+        fatal(QStringLiteral("cannot create window %1").arg(name()));
+
+    top_ = std::make_unique<TopLevel>();
+    top_->setObjectName(name());
+    top_->setWindowTitle(QString::fromUtf8(spec.caption));
+
+    for (const auto& menu : spec.menus) {
+        QMenu* m = top_->menuBar()->addMenu(QString::fromUtf8(menu.caption));
+        m->setObjectName(QString::fromLatin1(menu.name));
+        for (const auto& item : menu.items) {
+            QAction* a = m->addAction(QString::fromUtf8(item.caption));
+            a->setObjectName(QString::fromLatin1(item.name));
+            menuItems_[item.name] = a;
+        }
+    }
+
+    surface_ = new Surface(spec, top_.get());
+    top_->setCentralWidget(surface_);
+
+    // Created last is on top, so the design order is walked backwards.
+    for (auto it = spec.controls.rbegin(); it != spec.controls.rend(); ++it) {
+        QWidget* w = nullptr;
+        switch (it->kind) {
+        case ControlKind::CheckBox: w = new CheckBox(*it, surface_); break;
+        case ControlKind::PushButton: w = new PushButton(*it, surface_); break;
+        case ControlKind::Document:
+            w = new DocumentControl(*it, spec.pictureFor ? spec.pictureFor(it->name) : nullptr, surface_);
+            break;
+        case ControlKind::Label:
+        case ControlKind::Line: break;
+        }
+        if (w)
+            widgets_[it->name] = w;
+    }
+    applyTabOrder();
+
+    // The design gives the client area's size; the menu bar comes on top.
+    const QSize client(qRound(twipsToPixels(spec.client.width)), qRound(twipsToPixels(spec.client.height)));
+    top_->resize(client);
+    top_->layout()->activate();
+    top_->resize(top_->size() + client - surface_->size());
+    if (spec.startMaximised)
+        top_->setWindowState(Qt::WindowMaximized);
+    top_->onCloseBox = [this] {
+        if (closeBox_)
+            closeBox_();
+    };
+}
+
+Window::~Window() = default;
+
+void Window::applyTabOrder()
+{
+    std::vector<std::pair<int, QWidget*>> order;
+    for (const auto& c : spec_.controls)
+        if (ownsWindow(c.kind) && c.tabIndex >= 0)
+            order.emplace_back(c.tabIndex, widgets_.at(c.name).data());
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    if (!order.empty())
+        order.front().second->setFocus();
+}
+
+Result Window::show()
+{
+    if (consumeInjectedFault(Operation::Show, name()))
+        return Result::failed(QStringLiteral("cannot show %1").arg(name()));
+    top_->show();
+    top_->raise();
+    top_->activateWindow();
+    return Result::success();
+}
+
+Result Window::hide()
+{
+    if (consumeInjectedFault(Operation::Hide, name()))
+        return Result::failed(QStringLiteral("cannot hide %1").arg(name()));
+    top_->hide();
+    return Result::success();
+}
+
+Result Window::setCaption(const QString& caption)
+{
+    if (consumeInjectedFault(Operation::SetCaption, name()))
+        return Result::failed(QStringLiteral("cannot set the caption of %1").arg(name()));
+    top_->setWindowTitle(caption);
+    return Result::success();
+}
+
+bool Window::isShown() const { return top_->isVisible(); }
+QString Window::caption() const { return top_->windowTitle(); }
+
+Surface::Windowless* Window::windowlessOf(std::string_view n)
+{
+    for (auto& w : surface_->windowless())
+        if (n == w.spec->name)
+            return &w;
+    return nullptr;
+}
+
+const Surface::Windowless* Window::windowlessOf(std::string_view n) const
+{
+    return const_cast<Window*>(this)->windowlessOf(n);
+}
+
+QWidget* Window::widgetOf(std::string_view n) const
+{
+    const auto it = widgets_.find(n);
+    return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+QAction* Window::menuItem(std::string_view n) const
+{
+    const auto it = menuItems_.find(n);
+    return it == menuItems_.end() ? nullptr : it->second;
+}
+
+Result Window::hideControl(std::string_view n)
+{
+    if (consumeInjectedFault(Operation::HideControl, nameOf(n)))
+        return Result::failed(QStringLiteral("cannot hide %1").arg(nameOf(n)));
+    if (QWidget* w = widgetOf(n)) {
+        w->hide();
+        return Result::success();
+    }
+    if (auto* w = windowlessOf(n)) {
+        if (w->visible) {
+            w->visible = false;
+            surface_->update(toPixels(w->spec->rect));
+        }
+        return Result::success();
+    }
+    return noSuchControl(spec_, n);
+}
+
+Result Window::readCheckBox(std::string_view n, bool& ticked) const
+{
+    if (consumeInjectedFault(Operation::ReadValue, nameOf(n)))
+        return Result::failed(QStringLiteral("cannot read %1").arg(nameOf(n)));
+    auto* box = qobject_cast<QCheckBox*>(widgetOf(n));
+    if (!box)
+        return noSuchControl(spec_, n);
+    ticked = box->checkState() == Qt::Checked;
+    return Result::success();
+}
+
+Result Window::setCheckBox(std::string_view n, bool ticked)
+{
+    if (consumeInjectedFault(Operation::SetValue, nameOf(n)))
+        return Result::failed(QStringLiteral("cannot set %1").arg(nameOf(n)));
+    auto* box = qobject_cast<QCheckBox*>(widgetOf(n));
+    if (!box)
+        return noSuchControl(spec_, n);
+    box->setChecked(ticked);
+    return Result::success();
+}
+
+Result Window::setLabelCaption(std::string_view n, const QString& caption)
+{
+    if (consumeInjectedFault(Operation::SetText, nameOf(n)))
+        return Result::failed(QStringLiteral("cannot set the caption of %1").arg(nameOf(n)));
+    auto* w = windowlessOf(n);
+    if (!w || w->spec->kind != ControlKind::Label)
+        return noSuchControl(spec_, n);
+    if (w->caption != caption) {
+        w->caption = caption;
+        surface_->update(toPixels(w->spec->rect));
+    }
+    return Result::success();
+}
+
+bool Window::isControlVisible(std::string_view n) const
+{
+    if (QWidget* w = widgetOf(n))
+        return !w->isHidden();
+    const auto* w = windowlessOf(n);
+    return w && w->visible;
+}
+
+QString Window::labelCaption(std::string_view n) const
+{
+    const auto* w = windowlessOf(n);
+    return w ? w->caption : QString();
+}
+
+void Window::onClick(std::string_view n, std::function<void()> handler)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widgetOf(n))) {
+        connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
+        return;
+    }
+    if (QAction* a = menuItem(n)) {
+        connect(a, &QAction::triggered, this, [handler] { handler(); });
+        return;
+    }
+    fatal(QStringLiteral("%1 has no button or menu item %2").arg(name(), nameOf(n)));
+}
+
+void Window::onCloseBox(std::function<void()> handler) { closeBox_ = std::move(handler); }
+
+void endProgram(int status)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(status);
+}
+
+} // namespace toolkit

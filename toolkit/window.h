@@ -1,0 +1,104 @@
+#pragma once
+
+#include "toolkit/design.h"
+#include "toolkit/result.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+
+namespace toolkit {
+
+// The client area: paints the labels and lines and holds the controls that
+// own a window.
+class Surface : public QWidget {
+    Q_OBJECT
+public:
+    struct Windowless {
+        const ControlSpec* spec;
+        QString caption;
+        bool visible = true;
+    };
+
+    Surface(const WindowSpec& spec, QWidget* parent);
+    std::vector<Windowless>& windowless() { return windowless_; }
+    const std::vector<Windowless>& windowless() const { return windowless_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const WindowSpec& spec_;
+    std::vector<Windowless> windowless_; // design order
+};
+
+class TopLevel : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TopLevel(QWidget* parent = nullptr) : QMainWindow(parent) {}
+    std::function<void()> onCloseBox;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// A window built from its design. Operations report success or failure.
+class Window : public QObject {
+    Q_OBJECT
+public:
+    explicit Window(const WindowSpec& spec);
+    ~Window() override;
+
+    const WindowSpec& spec() const { return spec_; }
+    QString name() const { return QString::fromLatin1(spec_.name); }
+    TopLevel* topLevel() const { return top_.get(); }
+    Surface* surface() const { return surface_; }
+
+    // Show: visible, in front, active; modeless, no owner; keeps position,
+    // size and state. Hide keeps everything.
+    Result show();
+    Result hide();
+    Result setCaption(const QString& caption);
+    bool isShown() const;
+    QString caption() const;
+
+    // Operations on controls by name.
+    Result hideControl(std::string_view name);
+    Result readCheckBox(std::string_view name, bool& ticked) const;
+    Result setCheckBox(std::string_view name, bool ticked);
+    Result setLabelCaption(std::string_view name, const QString& caption);
+
+    bool isControlVisible(std::string_view name) const;
+    QString labelCaption(std::string_view name) const;
+    QWidget* widgetOf(std::string_view name) const; // controls that own a window
+    QAction* menuItem(std::string_view name) const;
+
+    // Click of a push button or a menu item.
+    void onClick(std::string_view name, std::function<void()> handler);
+    // What the window's close box does (it never closes the window by itself).
+    void onCloseBox(std::function<void()> handler);
+
+private:
+    Surface::Windowless* windowlessOf(std::string_view name);
+    const Surface::Windowless* windowlessOf(std::string_view name) const;
+    void applyTabOrder();
+
+    const WindowSpec& spec_;
+    std::unique_ptr<TopLevel> top_;
+    Surface* surface_ = nullptr;
+    std::map<std::string, QPointer<QWidget>, std::less<>> widgets_;
+    std::map<std::string, QAction*, std::less<>> menuItems_;
+    std::function<void()> closeBox_;
+};
+
+// Ends the program at once: every window goes, no further event is handled.
+void endProgram(int status = 0);
+
+} // namespace toolkit
