@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "board/answer_check.h"
 #include "board/layout.h"
 #include "help_windows/designs.h"
 
@@ -17,6 +18,7 @@ toolkit::Window& Program::form1()
     if (!form1_) {
         form1_ = std::make_unique<toolkit::Window>(board::form1Design());
         auto& w = *form1_;
+        board::connectAnswerButtons(w);
         w.onClick("Command17", [this] {
             require(form3().setCaption(QStringLiteral("Подсказка")));
             require(form3().show());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/control_operations.h"
 #include "toolkit/design.h"
 #include "toolkit/result.h"
 
@@ -50,7 +51,7 @@ protected:
 };
 
 // A window built from its design. Operations report success or failure.
-class Window : public QObject {
+class Window : public QObject, public ControlOperations {
     Q_OBJECT
 public:
     explicit Window(const WindowSpec& spec);
@@ -70,10 +71,10 @@ public:
     QString caption() const;
 
     // Operations on controls by name.
-    Result hideControl(std::string_view name);
-    Result readCheckBox(std::string_view name, bool& ticked) const;
-    Result setCheckBox(std::string_view name, bool ticked);
-    Result setLabelCaption(std::string_view name, const QString& caption);
+    Result hideControl(std::string_view name) override;
+    Result readCheckBox(std::string_view name, bool& ticked) const override;
+    Result setCheckBox(std::string_view name, bool ticked) override;
+    Result setLabelCaption(std::string_view name, const QString& caption) override;
 
     bool isControlVisible(std::string_view name) const;
     QString labelCaption(std::string_view name) const;
