@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <span>
+#include <string_view>
 
 namespace toolkit {
 
@@ -13,7 +14,12 @@ struct FontSpec {
     int weight = 400; // 100..900
     bool italic = false;
     int charset = 0; // 204 is Cyrillic; kept for the record, Qt picks by text
-    constexpr bool operator==(const FontSpec&) const = default;
+    // Faces compare by name, not by where the literal happens to live.
+    bool operator==(const FontSpec& o) const
+    {
+        return std::string_view(face) == o.face && points == o.points && weight == o.weight &&
+               italic == o.italic && charset == o.charset;
+    }
 };
 
 // One design face and the installed face that stands for it, with the design
