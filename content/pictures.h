@@ -8,6 +8,9 @@
 // The built-in pictures, made by the generators in tools/ at build time.
 namespace content {
 
+inline constexpr int kPhotographWidth = 1024;
+inline constexpr int kPhotographHeight = 768;
+
 // The hidden photograph of the board: a winter landscape, 1024 x 768, 24-bit.
 const QImage& winterPhotograph();
 

@@ -1,0 +1,30 @@
+#include "content/pictures.h"
+
+#include "tools/clipart/clipart_shapes.h"
+
+#include <QResource>
+
+namespace content {
+
+const QImage& winterPhotograph()
+{
+    // Raw 24-bit rows stored uncompressed, so the image reads them in place.
+    // The resource is compiled in: a wrong size is a build fault and shows
+    // as a null image.
+    static const QImage photograph = [] {
+        const QResource raw(QStringLiteral(":/pictures/winter.rgb"));
+        if (raw.compressionAlgorithm() != QResource::NoCompression ||
+            raw.size() != qint64(kPhotographWidth) * kPhotographHeight * 3)
+            return QImage();
+        return QImage(raw.data(), kPhotographWidth, kPhotographHeight, kPhotographWidth * 3,
+                      QImage::Format_RGB888);
+    }();
+    return photograph;
+}
+
+std::span<const ClipArtShape> clipArtShapes()
+{
+    return clipart::shapes();
+}
+
+} // namespace content
