@@ -1,5 +1,7 @@
 #include "board/layout.h"
 
+#include "documents/pictures.h"
+
 #include <array>
 
 namespace board {
@@ -121,6 +123,7 @@ const toolkit::WindowSpec& form1Design()
         .startMaximised = true,
         .menus = kMenus,
         .controls = kControls,
+        .pictureFor = documents::pictureFor,
     };
     return spec;
 }

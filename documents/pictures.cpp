@@ -1,0 +1,86 @@
+#include "documents/pictures.h"
+
+#include <memory>
+#include <vector>
+
+namespace documents {
+
+namespace {
+
+// Where the photograph lies in the hidden picture's logical extent.
+constexpr QRectF kPhotographTarget(0, 0, 3900, 3000);
+
+QSize toQSize(Size s) { return QSize(s.width, s.height); }
+
+const Document& entry(const char* window, const char* control)
+{
+    // The catalogue holds both pictures; a miss is a broken table.
+    const Document* d = find(window, control);
+    Q_ASSERT(d);
+    return *d;
+}
+
+Drawing drawingOf(const Document& d)
+{
+    switch (d.kind) {
+    case Kind::HiddenPicture: return hiddenPicture(content::winterPhotograph());
+    case Kind::DecorativePicture: return decorativePicture(content::clipArtShapes());
+    case Kind::Question:
+    case Kind::Answer:
+    case Kind::Hint: break;
+    }
+    // The formulas and the hint card come in later; until then the back
+    // colour shows alone.
+    return emptyDrawing(d);
+}
+
+struct Made {
+    const Document* document;
+    std::unique_ptr<Drawing> drawing;
+};
+
+const toolkit::Picture* madeFor(std::string_view window, std::string_view control)
+{
+    static const std::vector<Made> made = [] {
+        std::vector<Made> all;
+        for (const auto& d : catalogue())
+            all.push_back({&d, std::make_unique<Drawing>(drawingOf(d))});
+        return all;
+    }();
+    for (const auto& m : made)
+        if (window == m.document->window && control == m.document->control)
+            return m.drawing.get();
+    return nullptr;
+}
+
+} // namespace
+
+const toolkit::Picture* pictureFor(std::string_view control) { return madeFor("Form1", control); }
+const toolkit::Picture* hintPictureFor(std::string_view control) { return madeFor("Form3", control); }
+
+Drawing hiddenPicture(const QImage& photograph)
+{
+    const Document& d = entry("Form1", "OLE1");
+    Drawing drawing(toQSize(d.extent), toQSize(d.naturalHundredths));
+    drawing.add(Bitmap{photograph, kPhotographTarget});
+    return drawing;
+}
+
+Drawing decorativePicture(std::span<const content::ClipArtShape> shapes)
+{
+    const Document& d = entry("Form1", "OLE13");
+    Drawing drawing(toQSize(d.extent), toQSize(d.naturalHundredths));
+    for (const auto& shape : shapes) {
+        QPolygonF points;
+        points.reserve(qsizetype(shape.points.size()));
+        for (const QPoint& p : shape.points)
+            points.push_back(QPointF(p));
+        // Flat colours: whatever the alpha byte says, a shape is opaque.
+        drawing.add(Polygon{std::move(points), QColor(qRed(shape.colour), qGreen(shape.colour), qBlue(shape.colour))});
+    }
+    return drawing;
+}
+
+Drawing emptyDrawing(const Document& d) { return Drawing(toQSize(d.extent), toQSize(d.naturalHundredths)); }
+
+} // namespace documents

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/pictures.h"
+#include "documents/catalogue.h"
+#include "documents/drawing.h"
+
+#include <QImage>
+#include <span>
+#include <string_view>
+
+namespace toolkit {
+class Picture;
+}
+
+// The presentation pictures of the documents, made once, when a window
+// first asks for them.
+namespace documents {
+
+// The board's (Form1) and the hint window's (Form3) document pictures by
+// control name; nullptr for a name that is not one of the window's documents.
+const toolkit::Picture* pictureFor(std::string_view control);
+const toolkit::Picture* hintPictureFor(std::string_view control);
+
+// The hidden picture's drawing: nothing but `photograph`, stretched into
+// logical (0, 0)-(3900, 3000).
+Drawing hiddenPicture(const QImage& photograph);
+
+// The decorative picture's drawing: `shapes` filled even-odd, in order.
+Drawing decorativePicture(std::span<const content::ClipArtShape> shapes);
+
+// A drawing with the document's natural size and extent and nothing in it.
+Drawing emptyDrawing(const Document& d);
+
+} // namespace documents
