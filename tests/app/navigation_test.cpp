@@ -86,10 +86,12 @@ TEST_P(Navigation, WindowsComeAndGoByTheTable)
         EXPECT_EQ(stateOf(program.existingForm2()), step.after.help);
         EXPECT_EQ(stateOf(program.existingForm3()), step.after.hint);
         EXPECT_EQ(program.form1().caption(), QStringLiteral("Form1"));
-        if (auto* help = program.existingForm2())
+        if (auto* help = program.existingForm2()) {
             EXPECT_EQ(help->caption(), QStringLiteral("Form2"));
-        if (auto* hint = program.existingForm3())
+        }
+        if (auto* hint = program.existingForm3()) {
             EXPECT_EQ(hint->caption(), QStringLiteral("Подсказка"));
+        }
     }
 }
 
