@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 
 namespace toolkit {
@@ -127,9 +128,16 @@ Result Window::show()
 {
     if (consumeInjectedFault(Operation::Show, name()))
         return Result::failed(QStringLiteral("cannot show %1").arg(name()));
+    const bool reshown = hiddenAt_.has_value();
+    if (reshown && !top_->isMaximized() && top_->windowHandle())
+        // Without a position of its own the window manager would place it anew.
+        top_->windowHandle()->setPosition(*hiddenAt_);
     top_->show();
     top_->raise();
     top_->activateWindow();
+    if (reshown && focusAtHide_)
+        focusAtHide_->setFocus();
+    hiddenAt_.reset();
     return Result::success();
 }
 
@@ -137,6 +145,12 @@ Result Window::hide()
 {
     if (consumeInjectedFault(Operation::Hide, name()))
         return Result::failed(QStringLiteral("cannot hide %1").arg(name()));
+    if (top_->isVisible()) {
+        // Hiding moves the focus on and forgets the place; a hidden window
+        // keeps both.
+        hiddenAt_ = top_->geometry().topLeft();
+        focusAtHide_ = top_->focusWidget();
+    }
     top_->hide();
     return Result::success();
 }

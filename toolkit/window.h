@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ private:
     std::map<std::string, QPointer<QWidget>, std::less<>> widgets_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
     std::function<void()> closeBox_;
+    std::optional<QPoint> hiddenAt_;     // client position when last hidden
+    QPointer<QWidget> focusAtHide_;
 };
 
 // Ends the program at once: every window goes, no further event is handled.
