@@ -1,6 +1,10 @@
 #include "documents/drawing.h"
 
+#include "content/formulas.h"
+#include "formula/draw.h"
+#include "formula/formula.h"
 #include "toolkit/fonts.h"
+#include "toolkit/units.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -109,6 +113,19 @@ void prepareText(const TextRun& run, Prepared& p)
 
 } // namespace
 
+FormulaBox formulaBox(std::string_view id, const QRectF& boxTwips)
+{
+    FormulaBox f{nullptr, {}, boxTwips};
+    // Built-in content: a missing or malformed formula is a build fault and
+    // the box stays empty.
+    if (const auto* entry = content::findFormula(id)) {
+        f.natural = entry->box;
+        if (const auto tree = formula::parse(entry->linear))
+            f.layout = std::make_shared<const formula::Layout>(formula::layout(*tree, entry->box));
+    }
+    return f;
+}
+
 Drawing::Drawing(QSize extent, QSize natural) : extent_(extent), natural_(natural) {}
 Drawing::~Drawing() = default;
 Drawing::Drawing(Drawing&&) noexcept = default;
@@ -183,6 +200,7 @@ void Drawing::play(QPainter& painter, const QRectF& target) const
     if (extent_.isEmpty() || target.isEmpty())
         return;
     painter.save();
+    const QTransform outer = painter.transform();
     painter.setTransform(mapping(target), /*combine=*/true);
     for (size_t i = 0; i < primitives_.size(); ++i) {
         Prepared& prep = *prepared_[i];
@@ -205,6 +223,20 @@ void Drawing::play(QPainter& painter, const QRectF& target) const
                        [&](const FilledRect& r) { painter.fillRect(r.rect, r.colour); },
                        [&](const Bitmap& bitmap) { playBitmap(painter, bitmap, prep); },
                        [&](const ClipRect& clip) { painter.setClipRect(clip.rect, Qt::IntersectClip); },
+                       [&](const FormulaBox& f) {
+                           if (!f.layout)
+                               return;
+                           // Twips of the picture onto the target, as the natural size maps them.
+                           const double kx = target.width() / toolkit::hundredthsMmToTwips(natural_.width());
+                           const double ky = target.height() / toolkit::hundredthsMmToTwips(natural_.height());
+                           const QRectF box(target.left() + f.boxTwips.left() * kx,
+                                            target.top() + f.boxTwips.top() * ky, f.boxTwips.width() * kx,
+                                            f.boxTwips.height() * ky);
+                           painter.save();
+                           painter.setTransform(outer);
+                           formula::draw(painter, *f.layout, f.natural, box);
+                           painter.restore();
+                       },
                    },
                    primitives_[i]);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formula/layout.h"
 #include "toolkit/picture.h"
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QTransform>
 #include <memory>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -73,7 +75,18 @@ struct ClipRect {
     QRectF rect;
 };
 
-using Primitive = std::variant<TextRun, Line, Polyline, Polygon, FilledRect, Bitmap, ClipRect>;
+// A formula drawn scaled into its formula box. Formula boxes are measured in
+// twips from the picture's top left corner, so the box is kept in twips.
+struct FormulaBox {
+    std::shared_ptr<const formula::Layout> layout; // null draws nothing
+    formula::NaturalBox natural;
+    QRectF boxTwips;
+};
+
+// The built-in formula `id` (see content/formulas.h) in the box given.
+FormulaBox formulaBox(std::string_view id, const QRectF& boxTwips);
+
+using Primitive = std::variant<TextRun, Line, Polyline, Polygon, FilledRect, Bitmap, ClipRect, FormulaBox>;
 
 class Drawing : public toolkit::Picture {
 public:

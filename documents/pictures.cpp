@@ -26,11 +26,9 @@ Drawing drawingOf(const Document& d)
     case Kind::HiddenPicture: return hiddenPicture(content::winterPhotograph());
     case Kind::DecorativePicture: return decorativePicture(content::clipArtShapes());
     case Kind::Question:
-    case Kind::Answer:
-    case Kind::Hint: break;
+    case Kind::Answer: return boardDocumentDrawing(d);
+    case Kind::Hint: return hintDocumentDrawing(d);
     }
-    // The formulas and the hint card come in later; until then the back
-    // colour shows alone.
     return emptyDrawing(d);
 }
 

@@ -31,4 +31,10 @@ Drawing decorativePicture(std::span<const content::ClipArtShape> shapes);
 // A drawing with the document's natural size and extent and nothing in it.
 Drawing emptyDrawing(const Document& d);
 
+// A question or answer document of the board: its formula (and text).
+Drawing boardDocumentDrawing(const Document& d);
+
+// The hint window's reference card.
+Drawing hintDocumentDrawing(const Document& d);
+
 } // namespace documents

@@ -245,3 +245,23 @@ TEST(Drawing, TextRunsTakeTheirAverageCharacterWidth)
 }
 
 } // namespace
+
+namespace {
+
+// A formula box is in twips of the picture: at 96 dpi 15 twips to the pixel
+// from the target's top left, whatever the drawing's logical extent.
+TEST(Drawing, FormulasDrawScaledIntoTheirBoxesInTwips)
+{
+    Drawing d(QSize(400, 200), QSize(5080, 2540)); // 2880 x 1440 twips, 192 x 96 px
+    d.add(documents::formulaBox("OLE2", QRectF(300, 150, 1440, 555)));
+    const QImage img = play(d, QSize(240, 120), QRectF(10, 5, 192, 96));
+    const QRect box(10 + 300 / 15, 5 + 150 / 15, 1440 / 15, 555 / 15);
+    const QRect drawn = ink(img);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(drawn)) << "ink " << drawn.x() << "," << drawn.y() << " "
+                                                           << drawn.width() << "x" << drawn.height();
+    EXPECT_GT(drawn.width(), box.width() * 3 / 4);
+    EXPECT_TRUE(documents::formulaBox("nothing", QRectF()).layout == nullptr);
+}
+
+} // namespace

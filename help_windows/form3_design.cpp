@@ -8,28 +8,12 @@ using enum toolkit::ControlKind;
 
 constexpr toolkit::FontSpec kNextFont{"Bookman Old Style", 12, 300, false, 204};
 
-const toolkit::ControlSpec kForm2Controls[] = {
-    {.name = "Command1", .kind = PushButton, .rect = {2520, 3960, 2295, 375},
-     .caption = "Вернуться к Фирано", .tabIndex = 3},
-};
-
-const toolkit::ControlSpec kForm3Controls[] = {
+const toolkit::ControlSpec kControls[] = {
     {.name = "Command1", .kind = PushButton, .rect = {3360, 2640, 1335, 495}, .caption = "Далее",
      .font = kNextFont, .tabIndex = 1},
 };
 
 } // namespace
-
-const toolkit::WindowSpec& form2Design()
-{
-    static const toolkit::WindowSpec spec{
-        .name = "Form2",
-        .caption = "Form2",
-        .client = {13125, 8820},
-        .controls = kForm2Controls,
-    };
-    return spec;
-}
 
 const toolkit::WindowSpec& form3Design()
 {
@@ -38,7 +22,7 @@ const toolkit::WindowSpec& form3Design()
         .name = "Form3",
         .caption = "Form3",
         .client = {4680, 3090},
-        .controls = kForm3Controls,
+        .controls = kControls,
     };
     return spec;
 }
