@@ -22,6 +22,19 @@ const QImage& winterPhotograph()
     return photograph;
 }
 
+const QImage& winterPhotographOnScreen()
+{
+    static const QImage photograph = [] {
+        constexpr QSize size(623, 479); // as tools/winter_photo writes it
+        const QResource raw(QStringLiteral(":/pictures/winter_623x479.rgb32"));
+        if (raw.compressionAlgorithm() != QResource::NoCompression ||
+            raw.size() != qint64(size.width()) * size.height() * 4)
+            return QImage();
+        return QImage(raw.data(), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
+    }();
+    return photograph;
+}
+
 std::span<const ClipArtShape> clipArtShapes()
 {
     return clipart::shapes();

@@ -14,6 +14,11 @@ inline constexpr int kPhotographHeight = 768;
 // The hidden photograph of the board: a winter landscape, 1024 x 768, 24-bit.
 const QImage& winterPhotograph();
 
+// The same photograph resampled at build time to the size the board draws
+// it on a 96-dpi screen (32-bit pixels), so that the first paint shows it
+// without resampling; null if it is not built in.
+const QImage& winterPhotographOnScreen();
+
 // One flat-colour filled shape of the board's decorative drawing, in the
 // drawing's logical units (extent 1864 x 839), filled by the even-odd rule.
 struct ClipArtShape {

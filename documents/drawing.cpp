@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -178,6 +179,14 @@ void playBitmap(QPainter& painter, const Bitmap& bitmap, Prepared& prep)
     if (pixels->isEmpty())
         return;
     // Resampled once for the device's pixels, then copied as it is.
+    if (prep.bitmapSize != pixels->size()) {
+        const auto ready = std::find_if(bitmap.resampled.begin(), bitmap.resampled.end(),
+                                        [&](const QImage& r) { return r.size() == pixels->size(); });
+        if (ready != bitmap.resampled.end()) {
+            prep.bitmap = *ready;
+            prep.bitmapSize = pixels->size();
+        }
+    }
     if (prep.bitmapSize != pixels->size()) {
         const QImage::Format format =
             bitmap.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;

@@ -68,6 +68,9 @@ struct FilledRect {
 struct Bitmap {
     QImage image;
     QRectF target;
+    // Resamplings made beforehand; one whose size is the device pixels the
+    // target covers is drawn as it is.
+    std::vector<QImage> resampled{};
 };
 
 // Intersects the clip with `rect` for the primitives that follow.

@@ -23,7 +23,12 @@ const Document& entry(const char* window, const char* control)
 Drawing drawingOf(const Document& d)
 {
     switch (d.kind) {
-    case Kind::HiddenPicture: return hiddenPicture(content::winterPhotograph());
+    case Kind::HiddenPicture: {
+        std::vector<QImage> resampled;
+        if (!content::winterPhotographOnScreen().isNull())
+            resampled.push_back(content::winterPhotographOnScreen());
+        return hiddenPicture(content::winterPhotograph(), std::move(resampled));
+    }
     case Kind::DecorativePicture: return decorativePicture(content::clipArtShapes());
     case Kind::Question:
     case Kind::Answer: return boardDocumentDrawing(d);
@@ -56,11 +61,11 @@ const toolkit::Picture* madeFor(std::string_view window, std::string_view contro
 const toolkit::Picture* pictureFor(std::string_view control) { return madeFor("Form1", control); }
 const toolkit::Picture* hintPictureFor(std::string_view control) { return madeFor("Form3", control); }
 
-Drawing hiddenPicture(const QImage& photograph)
+Drawing hiddenPicture(const QImage& photograph, std::vector<QImage> resampled)
 {
     const Document& d = entry("Form1", "OLE1");
     Drawing drawing(toQSize(d.extent), toQSize(d.naturalHundredths));
-    drawing.add(Bitmap{photograph, kPhotographTarget});
+    drawing.add(Bitmap{photograph, kPhotographTarget, std::move(resampled)});
     return drawing;
 }
 

@@ -1,19 +1,46 @@
-// Writes the winter photograph to the file named by the only argument: as
+// Writes the winter photograph to the file named by the first argument: as
 // raw 24-bit RGB rows (what the program embeds, so that it starts without
 // decoding anything), or as PNG when the name ends in ".png" (to look at).
+// With WIDTH HEIGHT SCREEN_FILE after it, also writes the photograph
+// resampled to that size as raw 32-bit pixels: the board's drawn size on a
+// 96-dpi screen, so that the first paint need not resample it.
 
 #include "scene.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+namespace {
+
+// Written aside and renamed, so that a failed run never leaves a truncated file behind.
+bool writeWhole(const QString& target, const QByteArray& bytes)
+{
+    const QString partial = target + QStringLiteral(".partial");
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(partial));
+        return false;
+    }
+    file.close();
+    QFile::remove(target);
+    if (!QFile::rename(partial, target)) {
+        std::fprintf(stderr, "cannot rename %s\n", qPrintable(partial));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.rgb|OUTPUT.png\n", argv[0]);
+    if (argc != 2 && argc != 5) {
+        std::fprintf(stderr, "usage: %s OUTPUT.rgb|OUTPUT.png [WIDTH HEIGHT SCREEN.rgb32]\n", argv[0]);
         return 2;
     }
     const std::vector<std::uint8_t> pixels = winter::render();
@@ -22,28 +49,27 @@ int main(int argc, char** argv)
         std::memcpy(image.scanLine(y), pixels.data() + static_cast<std::size_t>(y) * winter::kWidth * 3,
                     static_cast<std::size_t>(winter::kWidth) * 3);
 
-    // Written aside and renamed, so that a failed run never leaves a truncated picture behind.
     const QString target = QString::fromLocal8Bit(argv[1]);
-    const QString partial = target + QStringLiteral(".partial");
-    const bool png = target.endsWith(QStringLiteral(".png"));
-    bool written = false;
-    if (png) {
-        written = image.save(partial, "PNG");
+    QByteArray bytes;
+    if (target.endsWith(QStringLiteral(".png"))) {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+            return 1;
     } else {
-        QFile raw(partial);
-        written = raw.open(QIODevice::WriteOnly) &&
-                  raw.write(reinterpret_cast<const char*>(pixels.data()), qint64(pixels.size())) ==
-                      qint64(pixels.size()) &&
-                  raw.flush();
+        bytes = QByteArray(reinterpret_cast<const char*>(pixels.data()), qsizetype(pixels.size()));
     }
-    if (!written) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(partial));
+    if (!writeWhole(target, bytes))
         return 1;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(partial, target)) {
-        std::fprintf(stderr, "cannot rename %s\n", qPrintable(partial));
-        return 1;
+    if (argc == 5) {
+        // The same resampling the program would do at run time.
+        const QSize size(std::atoi(argv[2]), std::atoi(argv[3]));
+        const QImage screen = image.convertToFormat(QImage::Format_RGB32)
+                                  .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QByteArray raw;
+        for (int y = 0; y < screen.height(); ++y)
+            raw.append(reinterpret_cast<const char*>(screen.constScanLine(y)), screen.width() * 4);
+        if (screen.size() != size || !writeWhole(QString::fromLocal8Bit(argv[4]), raw))
+            return 1;
     }
     return 0;
 }
