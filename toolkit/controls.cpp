@@ -87,6 +87,18 @@ void paintLine(QPainter& painter, const ControlSpec& spec)
     painter.restore();
 }
 
+void paintImage(QPainter& painter, const ControlSpec& spec, const QImage* image)
+{
+    if (!image || image->isNull())
+        return;
+    // The control has its picture's size; clipping keeps a smaller one honest.
+    const QRect area = toPixels(spec.rect);
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.drawImage(area.topLeft(), *image);
+    painter.restore();
+}
+
 CheckBox::CheckBox(const ControlSpec& spec, QWidget* parent) : QCheckBox(parent)
 {
     setObjectName(QString::fromUtf8(spec.name));

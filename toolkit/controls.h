@@ -9,7 +9,7 @@
 
 class QPainter;
 
-// The toolkit's controls. Labels and lines own no window: the window
+// The toolkit's controls. Labels, lines and images own no window: the window
 // surface paints them. Push buttons, check boxes and document controls are
 // child widgets above them.
 namespace toolkit {
@@ -21,6 +21,9 @@ void drawSunkenEdge(QPainter& painter, const QRect& rect, const QPalette& palett
 // Paints a label: back colour (unless transparent), border, caption.
 void paintLabel(QPainter& painter, const ControlSpec& spec, const QString& caption);
 void paintLine(QPainter& painter, const ControlSpec& spec);
+// Paints an image control's picture at its natural size from the rectangle's
+// top left, never stretched; nothing for a missing picture.
+void paintImage(QPainter& painter, const ControlSpec& spec, const QImage* image);
 
 class CheckBox : public QCheckBox {
     Q_OBJECT

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+class QImage;
+
 // A window's design: its properties and one table of controls in design
 // order. The order is also the stacking order: an earlier control lies over
 // a later one of the same layer, and controls that own a window lie over
@@ -17,7 +19,7 @@ namespace toolkit {
 
 class Picture;
 
-enum class ControlKind { Label, Line, CheckBox, PushButton, Document };
+enum class ControlKind { Label, Line, Image, CheckBox, PushButton, Document };
 
 constexpr bool ownsWindow(ControlKind k)
 {
@@ -68,6 +70,8 @@ struct WindowSpec {
     std::span<const ControlSpec> controls{};
     // Where the window's document controls take their pictures from.
     const Picture* (*pictureFor)(std::string_view control) = nullptr;
+    // Where the window's image controls take their pictures from.
+    const QImage* (*imageFor)(std::string_view control) = nullptr;
 };
 
 // The toolkit's defaults for what a design leaves out.
@@ -84,6 +88,7 @@ struct KindDefaults {
 inline constexpr KindDefaults byKind[] = {
     {ControlKind::Label, syscolour::ButtonFace, syscolour::ButtonText, Border::None},
     {ControlKind::Line, syscolour::ButtonText, syscolour::ButtonText, Border::None},
+    {ControlKind::Image, syscolour::ButtonFace, syscolour::ButtonText, Border::None},
     {ControlKind::CheckBox, syscolour::ButtonFace, syscolour::ButtonText, Border::None},
     {ControlKind::PushButton, syscolour::ButtonFace, syscolour::ButtonText, Border::None},
     {ControlKind::Document, syscolour::WindowBackground, syscolour::ButtonText, Border::FixedSingle},

@@ -32,7 +32,8 @@ Surface::Surface(const WindowSpec& spec, QWidget* parent) : QWidget(parent), spe
     setAutoFillBackground(true);
     for (const auto& c : spec.controls)
         if (!ownsWindow(c.kind))
-            windowless_.push_back({&c, QString::fromUtf8(c.caption), true});
+            windowless_.push_back({&c, QString::fromUtf8(c.caption), true,
+                                   c.kind == ControlKind::Image && spec.imageFor ? spec.imageFor(c.name) : nullptr});
 }
 
 void Surface::paintEvent(QPaintEvent*)
@@ -42,10 +43,11 @@ void Surface::paintEvent(QPaintEvent*)
     for (auto it = windowless_.rbegin(); it != windowless_.rend(); ++it) {
         if (!it->visible)
             continue;
-        if (it->spec->kind == ControlKind::Line)
-            paintLine(painter, *it->spec);
-        else
-            paintLabel(painter, *it->spec, it->caption);
+        switch (it->spec->kind) {
+        case ControlKind::Line: paintLine(painter, *it->spec); break;
+        case ControlKind::Image: paintImage(painter, *it->spec, it->image); break;
+        default: paintLabel(painter, *it->spec, it->caption); break;
+        }
     }
 }
 
@@ -89,7 +91,8 @@ Window::Window(const WindowSpec& spec) : spec_(spec)
             w = new DocumentControl(*it, spec.pictureFor ? spec.pictureFor(it->name) : nullptr, surface_);
             break;
         case ControlKind::Label:
-        case ControlKind::Line: break;
+        case ControlKind::Line:
+        case ControlKind::Image: break;
         }
         if (w)
             widgets_[it->name] = w;

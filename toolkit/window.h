@@ -18,8 +18,8 @@ class QAction;
 
 namespace toolkit {
 
-// The client area: paints the labels and lines and holds the controls that
-// own a window.
+// The client area: paints the labels, lines and images and holds the
+// controls that own a window.
 class Surface : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +27,7 @@ public:
         const ControlSpec* spec;
         QString caption;
         bool visible = true;
+        const QImage* image = nullptr; // image controls
     };
 
     Surface(const WindowSpec& spec, QWidget* parent);
