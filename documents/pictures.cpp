@@ -37,22 +37,19 @@ Drawing drawingOf(const Document& d)
     return emptyDrawing(d);
 }
 
-struct Made {
-    const Document* document;
-    std::unique_ptr<Drawing> drawing;
-};
-
 const toolkit::Picture* madeFor(std::string_view window, std::string_view control)
 {
-    static const std::vector<Made> made = [] {
-        std::vector<Made> all;
-        for (const auto& d : catalogue())
-            all.push_back({&d, std::make_unique<Drawing>(drawingOf(d))});
-        return all;
-    }();
-    for (const auto& m : made)
-        if (window == m.document->window && control == m.document->control)
-            return m.drawing.get();
+    // Each drawing is made the first time its window asks for it: the hint
+    // card's fonts need not load before the board's first paint.
+    static std::vector<std::unique_ptr<Drawing>> made(catalogue().size());
+    const auto all = catalogue();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (window != all[i].window || control != all[i].control)
+            continue;
+        if (!made[i])
+            made[i] = std::make_unique<Drawing>(drawingOf(all[i]));
+        return made[i].get();
+    }
     return nullptr;
 }
 

@@ -60,12 +60,17 @@ Faces::Faces()
     const int serifUpright = add(load(serif, Style::Upright));
     const int serifItalic = add(load(serif, Style::Italic));
     const int symbolFace = add(load(symbol, Style::Upright));
-    std::vector<int> uprightFallbacks{serifUpright};
-    std::vector<int> italicFallbacks{serifItalic};
-    for (const char* family : kFallbackFamilies) {
-        uprightFallbacks.push_back(add(load(QString::fromLatin1(family), Style::Upright)));
-        italicFallbacks.push_back(add(load(QString::fromLatin1(family), Style::Italic)));
-    }
+    // Loading a face costs a good part of the first paint, so a fallback is
+    // loaded only once a stand-in turns out to lack a glyph.
+    std::array<std::array<int, 2>, kFallbackFamilies.size()> fallbackIds;
+    for (auto& ids : fallbackIds)
+        ids.fill(-1);
+    const auto fallback = [&](std::size_t family, Style style) {
+        int& id = fallbackIds[family][style == Style::Italic ? 1 : 0];
+        if (id < 0)
+            id = add(load(QString::fromLatin1(kFallbackFamilies[family]), style));
+        return id;
+    };
     // A family the system only substituted is no stand-in: its byte codes
     // are not the symbol font's.
     const bool symbolIsStandIn = faces_[std::size_t(symbolFace)].familyName().startsWith(symbol);
@@ -73,7 +78,6 @@ Faces::Faces()
     const auto resolve = [&](char16_t ch, CharClass cls) {
         const ClassStyle style = styleOf(cls);
         ResolvedGlyph g;
-        std::vector<int> tried;
         if (style.face == Face::Symbol) {
             // The stand-in maps the symbol font's byte codes; a face with
             // Microsoft's symbol encoding has them at U+F000 and up; a
@@ -87,17 +91,19 @@ Faces::Faces()
                 if (g.index == 0 && (g.index = glyphFor(faces_[std::size_t(symbolFace)], c)))
                     g.face = symbolFace;
             }
-            tried = uprightFallbacks;
-        } else {
-            tried = style.style == Style::Italic ? italicFallbacks : uprightFallbacks;
         }
-        for (int face : tried) {
-            if (g.index)
-                break;
-            if ((g.index = glyphFor(faces_[std::size_t(face)], ch)))
+        // The serif stand-in in the class's style, then the fallbacks; symbols
+        // the symbol face lacks are looked for upright.
+        const Style fallbackStyle = style.face == Face::Symbol ? Style::Upright : style.style;
+        const int serifFace = fallbackStyle == Style::Italic ? serifItalic : serifUpright;
+        const auto tryFace = [&](int face) {
+            if (g.index == 0 && (g.index = glyphFor(faces_[std::size_t(face)], ch)))
                 g.face = face;
-        }
-        const int first = style.face == Face::Symbol ? symbolFace : tried.front();
+        };
+        tryFace(serifFace);
+        for (std::size_t f = 0; f < kFallbackFamilies.size() && g.index == 0; ++f)
+            tryFace(fallback(f, fallbackStyle));
+        const int first = style.face == Face::Symbol ? symbolFace : serifFace;
         if (g.index == 0)
             missing_ << hex(ch);
         else if (g.face != first)
