@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/units.h"
+
 #include <span>
 #include <string_view>
 
@@ -10,15 +12,7 @@
 namespace content {
 
 // A formula box: twips from the top left corner of the document's picture.
-struct TwipsBox {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    constexpr int right() const { return left + width; }
-    constexpr int bottom() const { return top + height; }
-    constexpr bool operator==(const TwipsBox&) const = default;
-};
+using TwipsBox = toolkit::TwipsRect;
 
 struct QuestionCell {
     int row, column;           // from the top left of the grid

@@ -73,12 +73,7 @@ void prepareText(const TextRun& run, Prepared& p)
 {
     p.textReady = true;
     const int pixels = std::max(1, int(std::lround(run.height)));
-    QFont font(QString::fromLatin1(toolkit::substituteFor(run.face).family));
-    font.setPixelSize(pixels);
-    font.setWeight(QFont::Weight(run.weight));
-    font.setItalic(run.italic);
-    font.setKerning(false);
-    font.setStyleStrategy(QFont::PreferMatch);
+    const QFont font = toolkit::makeFontAtPixels({run.face, 0, run.weight, run.italic, run.charset}, pixels);
     p.font = font;
     p.ky = run.height / pixels;
     p.kx = p.ky;

@@ -36,13 +36,7 @@ std::vector<double> faceAdvances(const toolkit::FontSpec& spec, const QString& t
 {
     // Measured at the whole pixel size the run is played at, then scaled.
     const int pixels = std::max(1, int(std::lround(height)));
-    QFont font(QString::fromLatin1(toolkit::substituteFor(spec.face).family));
-    font.setPixelSize(pixels);
-    font.setWeight(QFont::Weight(spec.weight));
-    font.setItalic(spec.italic);
-    font.setKerning(false);
-    font.setStyleStrategy(QFont::PreferMatch);
-    const QRawFont raw = QRawFont::fromFont(font);
+    const QRawFont raw = QRawFont::fromFont(toolkit::makeFontAtPixels(spec, pixels));
     std::vector<double> advances;
     for (const uint c : text.toUcs4()) {
         const char32_t ch = c;

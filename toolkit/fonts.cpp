@@ -35,11 +35,13 @@ const FaceSubstitute& substituteFor(const char* designFace)
 
 int emPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-QFont makeFont(const FontSpec& spec)
+QFont makeFont(const FontSpec& spec) { return makeFontAtPixels(spec, emPixels(spec.points)); }
+
+QFont makeFontAtPixels(const FontSpec& spec, int pixels)
 {
     const auto& sub = substituteFor(spec.face);
     QFont f(QString::fromLatin1(sub.family));
-    f.setPixelSize(emPixels(spec.points));
+    f.setPixelSize(pixels);
     f.setWeight(QFont::Weight(spec.weight));
     f.setItalic(spec.italic);
     f.setKerning(false);

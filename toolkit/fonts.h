@@ -40,6 +40,9 @@ int emPixels(double points);
 
 // The stand-in font for a design font.
 QFont makeFont(const FontSpec& spec);
+// The same at an em of `pixels`, whatever the spec's size says (for text
+// that is drawn scaled).
+QFont makeFontAtPixels(const FontSpec& spec, int pixels);
 
 // Line height and ascent, in pixels, of the design face at the spec's size.
 int lineHeightPixels(const FontSpec& spec);

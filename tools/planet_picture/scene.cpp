@@ -1,5 +1,7 @@
 #include "scene.h"
 
+#include "../common/hash.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,21 +28,7 @@ double smoothstep(double e0, double e1, double x)
     return t * t * (3.0 - 2.0 * t);
 }
 
-// Integer hashing only, so the picture is the same on every platform.
-std::uint32_t hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
-{
-    std::uint32_t h = seed * 0x9E3779B9u;
-    h ^= static_cast<std::uint32_t>(x) * 0x85EBCA6Bu;
-    h = (h << 13) | (h >> 19);
-    h ^= static_cast<std::uint32_t>(y) * 0xC2B2AE35u;
-    h ^= h >> 16;
-    h *= 0x7FEB352Du;
-    h ^= h >> 15;
-    h *= 0x846CA68Bu;
-    h ^= h >> 16;
-    return h;
-}
-double hash01(std::int32_t x, std::int32_t y, std::uint32_t seed) { return (hash(x, y, seed) >> 8) * (1.0 / 16777216.0); }
+using procedural::hash01;
 
 // Value noise with a quintic fade, in [-1, 1].
 double noise(double x, double y, std::uint32_t seed)
