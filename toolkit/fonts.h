@@ -40,11 +40,11 @@ int emPixels(double points);
 
 // The stand-in font for a design font.
 QFont makeFont(const FontSpec& spec);
-// The same at an em of `pixels`, whatever the spec's size says (for text
+// The same at an em of `pixels`, whatever its size in points (for text
 // that is drawn scaled).
 QFont makeFontAtPixels(const FontSpec& spec, int pixels);
 
-// Line height and ascent, in pixels, of the design face at the spec's size.
+// Line height and ascent, in pixels, of the design face at the font's size.
 int lineHeightPixels(const FontSpec& spec);
 int ascentPixels(const FontSpec& spec);
 
