@@ -8,28 +8,28 @@ namespace content {
 
 namespace {
 
-// A caption is written as its parts: text, or a run of spaces of a given length,
+// A caption is written as its pieces: text, or a run of spaces of a given length,
 // so that the long runs are counted, not typed.
-struct Part {
+struct Piece {
     std::string_view text;
     std::size_t spaces = 0;
 };
-constexpr Part spaces(std::size_t n) { return {{}, n}; }
+constexpr Piece spaces(std::size_t n) { return {{}, n}; }
 
-constexpr std::size_t lengthOf(std::span<const Part> parts)
+constexpr std::size_t lengthOf(std::span<const Piece> parts)
 {
     std::size_t n = 0;
-    for (const Part& p : parts)
+    for (const Piece& p : parts)
         n += p.text.size() + p.spaces;
     return n;
 }
 
 template <std::size_t N>
-constexpr std::array<char, N + 1> joined(std::span<const Part> parts)
+constexpr std::array<char, N + 1> joined(std::span<const Piece> parts)
 {
     std::array<char, N + 1> out{};
     std::size_t i = 0;
-    for (const Part& p : parts) {
+    for (const Piece& p : parts) {
         for (char c : p.text)
             out[i++] = c;
         for (std::size_t k = 0; k < p.spaces; ++k)
@@ -39,7 +39,7 @@ constexpr std::array<char, N + 1> joined(std::span<const Part> parts)
     return out;
 }
 
-constexpr Part kInstructionParts[] = {
+constexpr Piece kInstructionPieces[] = {
     {"1. Поставить галочку в ячейке напротив вопроса, на который собрались отвечать."},
     spaces(118),
     {"2. Нажать на кнопку с предполагаемым ответом."},
@@ -49,7 +49,7 @@ constexpr Part kInstructionParts[] = {
     {"4. Цель : открыть картинку целиком . . . ."},
 };
 
-constexpr Part kCreditParts[] = {
+constexpr Piece kCreditPieces[] = {
     spaces(74),
     {"made by "},
     {kAuthorHandle},
@@ -60,8 +60,8 @@ constexpr Part kCreditParts[] = {
     {kSupportAddress},
 };
 
-constexpr auto kInstructions = joined<lengthOf(kInstructionParts)>(kInstructionParts);
-constexpr auto kCredits = joined<lengthOf(kCreditParts)>(kCreditParts);
+constexpr auto kInstructions = joined<lengthOf(kInstructionPieces)>(kInstructionPieces);
+constexpr auto kCredits = joined<lengthOf(kCreditPieces)>(kCreditPieces);
 
 } // namespace
 
