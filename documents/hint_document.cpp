@@ -14,8 +14,6 @@ namespace documents {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
-
 // Twips of the picture onto its logical units, as playing maps them back.
 struct Scale {
     double x, y;
@@ -51,7 +49,7 @@ TextRun textRun(const content::HintRun& run, const content::HintTextStyle& style
 {
     TextRun t;
     t.face = style.font.face;
-    t.height = style.font.points * kTwipsPerPoint * s.y;
+    t.height = style.font.points * toolkit::kTwipsPerPoint * s.y;
     t.weight = style.font.weight;
     t.italic = style.font.italic;
     t.charset = style.font.charset;
@@ -102,7 +100,7 @@ Drawing hintDocumentDrawing(const Document& d)
     drawing.add(FilledRect{s.rect(content::kHintUnderline), QColor::fromRgb(content::kHintBodyStyle.colour)});
 
     const auto& brace = content::hintBrace();
-    drawing.add(Polyline{braceOutline(brace, s), brace.penPoints * kTwipsPerPoint * s.y});
+    drawing.add(Polyline{braceOutline(brace, s), brace.penPoints * toolkit::kTwipsPerPoint * s.y});
 
     for (const auto& f : content::hintFormulas())
         drawing.add(formulaBox(f.id, QRectF(f.box.left, f.box.top, f.box.width, f.box.height)));
