@@ -212,6 +212,12 @@ TEST_F(BoardWindow, ControlsStandAtTheirPixels)
     EXPECT_EQ(w.widgetOf("Check16")->geometry(), QRect(520, 472, 17, 17));
     EXPECT_EQ(w.widgetOf("OLE1")->geometry(), QRect(6, 46, 537, 449));
     EXPECT_EQ(qobject_cast<QAbstractButton*>(w.widgetOf("Command3"))->text(), QStringLiteral("нет корней"));
+    // Controls without a font of their own show the default 8.25 pt face.
+    for (const char* name : {"Command1", "Check1"}) {
+        const QFontInfo standard(w.widgetOf(name)->font());
+        EXPECT_TRUE(standard.family().startsWith(QStringLiteral("DejaVu Sans"))) << name;
+        EXPECT_EQ(standard.pixelSize(), 11) << name;
+    }
     const QFontInfo font(w.widgetOf("Command17")->font());
     EXPECT_TRUE(font.family().startsWith(QStringLiteral("URW Bookman")));
     EXPECT_TRUE(font.italic());
