@@ -397,7 +397,13 @@ class Session:
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdin=subprocess.DEVNULL, stdout=self._log("openbox.log"),
                                    stderr=subprocess.STDOUT, start_new_session=True)
-        if not wait_until(lambda: self.run("wmctrl", "-m").returncode == 0):
+        # Openbox names itself before it has taken over the screen; it sets
+        # the client list once it has. A window mapped in between can be left
+        # unframed, so the program starts only after that.
+        def ready():
+            return (self.run("wmctrl", "-m").returncode == 0 and
+                    "(WINDOW)" in self.run("xprop", "-root", "_NET_CLIENT_LIST").stdout)
+        if not wait_until(ready):
             raise RuntimeError("openbox does not manage windows: " + self._tail("openbox.log"))
 
     def launch(self, *args):
