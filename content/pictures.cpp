@@ -3,6 +3,7 @@
 #include "tools/clipart/clipart_shapes.h"
 
 #include <QResource>
+#include <cstring>
 
 namespace content {
 
@@ -25,12 +26,16 @@ const QImage& winterPhotograph()
 const QImage& winterPhotographOnScreen()
 {
     static const QImage photograph = [] {
-        constexpr QSize size(623, 479); // as tools/winter_photo writes it
-        const QResource raw(QStringLiteral(":/pictures/winter_623x479.rgb32"));
-        if (raw.compressionAlgorithm() != QResource::NoCompression ||
-            raw.size() != qint64(size.width()) * size.height() * 4)
+        // Its size, as two 32-bit words, then its rows of 32-bit pixels.
+        const QResource raw(QStringLiteral(":/pictures/winter_screen.rgb32"));
+        quint32 size[2] = {0, 0};
+        if (raw.compressionAlgorithm() != QResource::NoCompression || raw.size() < qint64(sizeof size))
             return QImage();
-        return QImage(raw.data(), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
+        std::memcpy(size, raw.data(), sizeof size);
+        if (raw.size() != qint64(sizeof size) + qint64(size[0]) * size[1] * 4)
+            return QImage();
+        return QImage(raw.data() + sizeof size, int(size[0]), int(size[1]), int(size[0]) * 4,
+                      QImage::Format_RGB32);
     }();
     return photograph;
 }

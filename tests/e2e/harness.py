@@ -121,6 +121,20 @@ class Shot:
     def count(self, x0, y0, x1, y1, predicate):
         return sum(1 for row in self.pixels(x0, y0, x1, y1) for p in row if predicate(p))
 
+    def ink(self, x0, y0, x1, y1, predicate, skip=None):
+        """The pixels of a rectangle that match predicate, leaving out the rectangle
+        skip: (x0, y0, x1, y1 of their bounding box, exclusive, and their count), or None."""
+        xs, ys = [], []
+        for dy, row in enumerate(self.pixels(x0, y0, x1, y1)):
+            for dx, pixel in enumerate(row):
+                x, y = x0 + dx, y0 + dy
+                if skip and skip[0] <= x < skip[2] and skip[1] <= y < skip[3]:
+                    continue
+                if predicate(pixel):
+                    xs.append(x)
+                    ys.append(y)
+        return (min(xs), min(ys), max(xs) + 1, max(ys) + 1, len(xs)) if xs else None
+
     def crop(self, x0, y0, x1, y1):
         """The raw bytes of a rectangle, for comparing two looks of one place."""
         return b"".join(bytes(c for p in row for c in p) for row in self.pixels(x0, y0, x1, y1))

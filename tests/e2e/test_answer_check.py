@@ -55,12 +55,8 @@ class Board:
 
     def verdict(self, shot):
         """The ink of the verdict label: (x0, y0, x1, y1) absolute, or None."""
-        x0, y0, x1, y1 = self.surf.rect_twips(*inside(VERDICT))
-        ink = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if dark(shot.pixel(x, y))]
-        if not ink:
-            return None
-        xs, ys = [x for x, _ in ink], [y for _, y in ink]
-        return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+        ink = shot.ink(*self.surf.rect_twips(*inside(VERDICT)), dark)
+        return ink[:4] if ink else None
 
     def wait_verdict(self, changed_from, what):
         value = eventually(lambda: (v := self.verdict(self.s.capture())) != changed_from and v,

@@ -13,17 +13,6 @@ from harness import SURFACE, check, eventually, near, px  # noqa: E402
 title_ink = near(p.TITLE_INK, 24)
 
 
-def ink_box(shot, x0, y0, x1, y1, predicate):
-    """Bounding box (x0, y0, x1, y1) of the pixels that match, or None."""
-    xs, ys = [], []
-    for dy, row in enumerate(shot.pixels(x0, y0, x1, y1)):
-        for dx, pixel in enumerate(row):
-            if predicate(pixel):
-                xs.append(x0 + dx)
-                ys.append(y0 + dy)
-    return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
-
-
 class BoardLook(harness.SessionTest):
     def test_surface_colour_right_of_the_answer_buttons(self):
         surf = p.surface(self.s)
@@ -63,7 +52,7 @@ class BoardLook(harness.SessionTest):
         shot = s.screenshot("title")
         x0, y0, x1, y1 = surf.rect_twips(*p.TITLE_LABEL)  # clipped to the surface: y 0 to 615
         check(y1 - y0 == px(615), "the title label's visible part is 615 twips high", (y0, y1))
-        box = ink_box(shot, x0, y0, x1, y1, title_ink)
+        box = shot.ink(x0, y0, x1, y1, title_ink)
         check(box is not None, "the title word shows in dark blue within the label's visible part")
         count = shot.count(x0, y0, x1, y1, title_ink)
         check(count >= 60, "enough dark-blue pixels for a word", count)

@@ -32,16 +32,6 @@ def darkish(p_):
     return max(p_) < 90
 
 
-def ink_box(shot, x0, y0, x1, y1, predicate):
-    xs, ys = [], []
-    for dy, row in enumerate(shot.pixels(x0, y0, x1, y1)):
-        for dx, pixel in enumerate(row):
-            if predicate(pixel):
-                xs.append(x0 + dx)
-                ys.append(y0 + dy)
-    return (min(xs), min(ys), max(xs) + 1, max(ys) + 1, len(xs)) if xs else None
-
-
 def open_help(s):
     p.choose(s, 0)
     s.expect(p.states("hidden", "shown", "absent"), active=p.HELP, front=p.HELP)
@@ -82,7 +72,7 @@ class HelpWindowLook(harness.SessionTest):
               "the rest of the planet is dark")
 
         # Olive heading where its label is.
-        heading = ink_box(shot, *area.rect_twips(*HEADING_LABEL), near(OLIVE, 30))
+        heading = shot.ink(*area.rect_twips(*HEADING_LABEL), near(OLIVE, 30))
         check(heading is not None and heading[4] > 300, "the olive heading shows in its label", heading)
         x0, y0, _, _ = area.rect_twips(*HEADING_LABEL)
         check(heading[0] - x0 < 8 and heading[1] - y0 < 10, "it starts at the label's top left",
@@ -90,7 +80,7 @@ class HelpWindowLook(harness.SessionTest):
 
         # White instructions: each line starts at the label's left edge, over the dark sky.
         lx0, ly0, _, ly1 = area.rect_twips(*INSTRUCTIONS_LABEL)
-        text = ink_box(shot, lx0, ly0, lx0 + DARK_TEXT_RIGHT, ly1, near(WHITE, 40))
+        text = shot.ink(lx0, ly0, lx0 + DARK_TEXT_RIGHT, ly1, near(WHITE, 40))
         check(text is not None and text[4] > 1500, "the white instructions show in their label", text)
         check(text[0] - lx0 < 4, "the instructions start at the left edge", text[0] - lx0)
         starts = [y for y in range(ly0, ly1)
@@ -99,7 +89,7 @@ class HelpWindowLook(harness.SessionTest):
         check(len(line_starts) >= 5, "ink at the left edge on each of the six lines", line_starts)
 
         # The credits, bottom right.
-        credits = ink_box(shot, *area.rect_twips(*CREDITS_LABEL), lambda q: min(q) > 200)
+        credits = shot.ink(*area.rect_twips(*CREDITS_LABEL), lambda q: min(q) > 200)
         check(credits is not None and credits[4] > 100, "the credits show in their label", credits)
 
         # The return button is drawn whole over the instructions label.
@@ -111,7 +101,7 @@ class HelpWindowLook(harness.SessionTest):
         # Only the caption and the focus frame are dark on the face: no sky shows through.
         check(share > 0.65 and sky < 0.3, "the button face covers the label where they overlap",
               f"light {share:.2f}, dark {sky:.2f}")
-        caption = ink_box(shot, bx0 + 3, by0 + 3, bx1 - 3, by1 - 3, harness.dark)
+        caption = shot.ink(bx0 + 3, by0 + 3, bx1 - 3, by1 - 3, harness.dark)
         check(caption is not None and caption[4] > 40, "its caption shows", caption)
 
     def test_return_button_brings_the_board_back(self):

@@ -34,17 +34,9 @@ def background(pixel):
 
 
 def ink_box(shot, x0, y0, x1, y1, skip=None):
-    """The bounding box (x0, y0, x1, y1 exclusive) of pixels that are not window
-    background, leaving out the rectangle skip."""
-    box = None
-    for y in range(y0, y1):
-        for x in range(x0, x1):
-            if skip and skip[0] <= x < skip[2] and skip[1] <= y < skip[3]:
-                continue
-            if not background(shot.pixel(x, y)):
-                box = (x, y, x + 1, y + 1) if box is None else (
-                    min(box[0], x), min(box[1], y), max(box[2], x + 1), max(box[3], y + 1))
-    return box
+    """Where pixels other than window background lie, leaving out skip; or None."""
+    found = shot.ink(x0, y0, x1, y1, lambda q: not background(q), skip)
+    return found[:4] if found else None
 
 
 class HintCard(harness.SessionTest):

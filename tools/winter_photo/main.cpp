@@ -65,7 +65,10 @@ int main(int argc, char** argv)
         const QSize size(std::atoi(argv[2]), std::atoi(argv[3]));
         const QImage screen = image.convertToFormat(QImage::Format_RGB32)
                                   .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Its size first, as two 32-bit words, so the program needs no copy of it.
         QByteArray raw;
+        for (const quint32 v : {quint32(size.width()), quint32(size.height())})
+            raw.append(reinterpret_cast<const char*>(&v), sizeof v);
         for (int y = 0; y < screen.height(); ++y)
             raw.append(reinterpret_cast<const char*>(screen.constScanLine(y)), screen.width() * 4);
         if (screen.size() != size || !writeWhole(QString::fromLocal8Bit(argv[4]), raw))
