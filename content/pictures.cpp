@@ -1,6 +1,6 @@
 #include "content/pictures.h"
 
-#include "tools/clipart/clipart_shapes.h"
+#include "content/clipart.h"
 
 #include <QResource>
 #include <cstring>
