@@ -57,17 +57,9 @@ toolkit::Window& Program::form3()
             require(form3().hide());
             require(form1().show());
         });
-        form3_->onCloseBox([this] { removeForm3(); });
+        form3_->onCloseBox([this] { toolkit::Window::remove(std::move(form3_)); });
     }
     return *form3_;
-}
-
-void Program::removeForm3()
-{
-    // The close box runs inside the window's own event handler, so the
-    // window goes once that handler has returned.
-    form3_->topLevel()->hide();
-    form3_.release()->deleteLater();
 }
 
 } // namespace app

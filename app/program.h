@@ -30,8 +30,6 @@ public:
     toolkit::Window* existingForm3() const { return form3_.get(); }
 
 private:
-    void removeForm3();
-
     std::function<void()> end_;
     std::unique_ptr<toolkit::Window> form1_;
     std::unique_ptr<toolkit::Window> form2_;

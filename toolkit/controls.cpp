@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -108,6 +109,8 @@ CheckBox::CheckBox(const ControlSpec& spec, QWidget* parent) : QCheckBox(parent)
     setFont(makeFont(resolveDefaults(spec).font));
 }
 
+bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 PushButton::PushButton(const ControlSpec& spec, QWidget* parent)
     : QPushButton(QString::fromUtf8(spec.caption), parent)
 {
@@ -117,6 +120,36 @@ PushButton::PushButton(const ControlSpec& spec, QWidget* parent)
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+bool PushButton::isRepeat(const QKeyEvent* press) const
+{
+    // X repeats a held key as a release and a press at one time stamp, and
+    // Qt does not always mark such a press as a repeat.
+    return press->isAutoRepeat() || (press->key() == releasedKey_ && press->timestamp() == releasedAt_);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool presses = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (presses && isRepeat(event))
+        return;
+    // A button that is not auto-default leaves Return and Enter to its
+    // window, where no default button takes them; here they press it. Space
+    // is the base class's, which presses on release.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void PushButton::keyReleaseEvent(QKeyEvent* event)
+{
+    releasedKey_ = event->key();
+    releasedAt_ = event->timestamp();
+    QPushButton::keyReleaseEvent(event);
 }
 
 DocumentControl::DocumentControl(const ControlSpec& spec, const Picture* picture, QWidget* parent)

@@ -25,16 +25,33 @@ void paintLine(QPainter& painter, const ControlSpec& spec);
 // top left, never stretched; nothing for a missing picture.
 void paintImage(QPainter& painter, const ControlSpec& spec, const QImage* image);
 
+// A two-state box drawn at the left of its rectangle; a click anywhere in the
+// rectangle toggles it, not only one on the square.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     CheckBox(const ControlSpec& spec, QWidget* parent);
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
 };
 
+// Never a default button. Return, keypad Enter and Space press it only while
+// it has the focus, once per key press.
 class PushButton : public QPushButton {
     Q_OBJECT
 public:
     PushButton(const ControlSpec& spec, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool isRepeat(const QKeyEvent* press) const;
+
+    int releasedKey_ = 0;
+    quint64 releasedAt_ = 0;
 };
 
 // A rectangle that shows a document's presentation picture at its natural

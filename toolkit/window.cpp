@@ -55,8 +55,18 @@ void TopLevel::closeEvent(QCloseEvent* event)
 {
     // The close box never closes a window by itself: its owner decides.
     event->ignore();
-    if (onCloseBox)
-        onCloseBox();
+    emit closeBoxPressed();
+}
+
+void TopLevel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        // The window manager need not keep "maximised" on an iconic window.
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if (isMinimized() && !(before & Qt::WindowMinimized))
+            beforeMinimised_ = before & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 Window::Window(const WindowSpec& spec) : spec_(spec)
@@ -106,10 +116,6 @@ Window::Window(const WindowSpec& spec) : spec_(spec)
     top_->resize(top_->size() + client - surface_->size());
     if (spec.startMaximised)
         top_->setWindowState(Qt::WindowMaximized);
-    top_->onCloseBox = [this] {
-        if (closeBox_)
-            closeBox_();
-    };
 }
 
 Window::~Window() = default;
@@ -131,6 +137,9 @@ Result Window::show()
 {
     if (consumeInjectedFault(Operation::Show, name()))
         return Result::failed(QStringLiteral("cannot show %1").arg(name()));
+    if (top_->isMinimized())
+        // Shown means on the screen, also for a window hidden while minimised.
+        top_->setWindowState(top_->stateBeforeMinimised());
     const bool reshown = hiddenAt_.has_value();
     if (reshown && !top_->isMaximized() && top_->windowHandle())
         // Without a position of its own the window manager would place it anew.
@@ -275,7 +284,18 @@ void Window::onClick(std::string_view n, std::function<void()> handler)
     fatal(QStringLiteral("%1 has no button or menu item %2").arg(name(), nameOf(n)));
 }
 
-void Window::onCloseBox(std::function<void()> handler) { closeBox_ = std::move(handler); }
+void Window::onCloseBox(std::function<void()> handler)
+{
+    connect(top_.get(), &TopLevel::closeBoxPressed, this, [handler] { handler(); });
+}
+
+void Window::remove(std::unique_ptr<Window> window)
+{
+    if (!window)
+        return;
+    window->top_->hide();
+    window.release()->deleteLater();
+}
 
 void endProgram(int status)
 {

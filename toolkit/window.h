@@ -46,10 +46,18 @@ class TopLevel : public QMainWindow {
     Q_OBJECT
 public:
     explicit TopLevel(QWidget* parent = nullptr) : QMainWindow(parent) {}
-    std::function<void()> onCloseBox;
+    // Normal or maximised: the state to return to from minimised.
+    Qt::WindowStates stateBeforeMinimised() const { return beforeMinimised_; }
+
+signals:
+    void closeBoxPressed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Qt::WindowStates beforeMinimised_ = Qt::WindowNoState;
 };
 
 // A window built from its design. Operations report success or failure.
@@ -65,7 +73,8 @@ public:
     Surface* surface() const { return surface_; }
 
     // Show: visible, in front, active; modeless, no owner; keeps position,
-    // size and state. Hide keeps everything.
+    // size and state, but a minimised window comes back as it was before it
+    // was minimised. Hide keeps everything.
     Result show();
     Result hide();
     Result setCaption(const QString& caption);
@@ -88,6 +97,11 @@ public:
     // What the window's close box does (it never closes the window by itself).
     void onCloseBox(std::function<void()> handler);
 
+    // Removes a window: it leaves the screen at once and is destroyed once
+    // the event being handled has returned, so that its own close box may
+    // remove it.
+    static void remove(std::unique_ptr<Window> window);
+
 private:
     Surface::Windowless* windowlessOf(std::string_view name);
     const Surface::Windowless* windowlessOf(std::string_view name) const;
@@ -98,7 +112,6 @@ private:
     Surface* surface_ = nullptr;
     std::map<std::string, QPointer<QWidget>, std::less<>> widgets_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
-    std::function<void()> closeBox_;
     std::optional<QPoint> hiddenAt_;     // client position when last hidden
     QPointer<QWidget> focusAtHide_;
 };

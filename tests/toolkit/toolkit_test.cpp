@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QPointer>
 #include <QPushButton>
 #include "tests/support/qt_printers.h"
 
@@ -137,6 +138,46 @@ TEST_F(WindowOperations, CloseBoxRunsItsHandlerAndLeavesTheWindow)
     w.topLevel()->close();
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(w.isShown());
+}
+
+TEST_F(WindowOperations, RemovingAWindowFromItsOwnCloseBoxDestroysItAfterwards)
+{
+    auto w = std::make_unique<toolkit::Window>(kWindow);
+    ASSERT_TRUE(w->show().ok);
+    const QPointer<QWidget> top = w->topLevel();
+    w->onCloseBox([&] { toolkit::Window::remove(std::move(w)); });
+    top->close();
+    EXPECT_EQ(w, nullptr);
+    ASSERT_FALSE(top.isNull());
+    EXPECT_FALSE(top->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(top.isNull());
+}
+
+TEST_F(WindowOperations, ShowBringsAMinimisedWindowBackAsItWasBefore)
+{
+    struct Case {
+        Qt::WindowState before;
+        bool hiddenWhileMinimised;
+    };
+    for (const Case c : {Case{Qt::WindowNoState, false}, Case{Qt::WindowMaximized, false},
+                         Case{Qt::WindowNoState, true}, Case{Qt::WindowMaximized, true}}) {
+        SCOPED_TRACE(::testing::Message() << "maximised " << (c.before == Qt::WindowMaximized) << ", hidden "
+                                          << c.hiddenWhileMinimised);
+        toolkit::Window w(kWindow);
+        w.topLevel()->setWindowState(c.before);
+        ASSERT_TRUE(w.show().ok);
+        w.topLevel()->setWindowState(c.before | Qt::WindowMinimized);
+        // A window manager may forget "maximised" while the window is iconic.
+        w.topLevel()->setWindowState(Qt::WindowMinimized);
+        if (c.hiddenWhileMinimised) {
+            ASSERT_TRUE(w.hide().ok);
+        }
+        ASSERT_TRUE(w.show().ok);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.isShown());
+        EXPECT_EQ(w.topLevel()->windowState() & ~Qt::WindowActive, c.before);
+    }
 }
 
 using WindowOperationsDeathTest = WindowOperations;
