@@ -32,9 +32,7 @@ Fragment character(Builder& b, const Item& item, SignRole role)
 {
     Fragment f = b.begin();
     const ClassStyle style = styleOf(item.cls);
-    const GlyphMetrics* m = glyphMetrics(item.ch);
-    const bool full = item.size == SizeLevel::Full;
-    const Unit advance = m ? (full ? m->advance : m->advanceSmall) : 0;
+    const Unit advance = advanceOf(item.ch, item.size);
     TextRun run;
     run.text.assign(1, item.ch);
     run.cls = item.cls;
@@ -47,8 +45,8 @@ Fragment character(Builder& b, const Item& item, SignRole role)
     const Edge edge = edgeOf(item, role);
     f.width = advance;
     f.top = atSize(kLine.characterReach, item.size);
-    f.left = Side{edge, m ? atSize(m->inkLeft, item.size) : 0, item.cls, item.ch};
-    f.right = Side{edge, m ? atSize(m->inkRight, item.size) : 0, item.cls, item.ch};
+    f.left = Side{edge, inkLeftOf(item.ch, item.size), item.cls, item.ch};
+    f.right = Side{edge, inkRightOf(item.ch, item.size), item.cls, item.ch};
     b.end(f);
     return f;
 }
