@@ -32,27 +32,6 @@ struct Side {
     char16_t ch = 0; // the character, for character items
 };
 
-// Gaps between outlines (or to an operator's advance box) at full size.
-struct SpacingTable {
-    Unit juxtaposition;   // operands side by side, bars included: "2x", "|3", "5|x"
-    Unit punctuation;     // an operand's outline to that of "," or ";"
-    Unit mixedNumber;     // a whole number's outline to the fraction line after it
-    Unit unaryBeforeNumber;   // "−2", "+∞": none
-    Unit unaryBeforeVariable; // "−a" after a relation
-    Unit signAfterPunctuation; // ";+": none
-};
-
-// An operator's space: from the left neighbour's outline to the operator's
-// advance box, and from that box to the right neighbour's outline.
-struct OperatorSpacing {
-    char16_t op;
-    Unit left;
-    Unit right;
-};
-
-const SpacingTable& spacingTable();
-const OperatorSpacing& operatorSpacing(char16_t op);
-
 // Space between the advance boxes of `before` and `after` on a line of the
 // given size level (every gap shrinks with the size).
 Unit spaceBetween(const Side& before, const Side& after, SizeLevel size);
