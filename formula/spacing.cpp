@@ -60,7 +60,7 @@ enum class Atom : std::uint8_t {
     Fence,       // a bar, an interval's fence, the radical's ends
     Fraction,    // a fraction line's end
     Operator,    // a binary sign, a relation, or a sign leading the formula
-    Unary,       // a unary sign
+    Unary,       // "+" or "−" after a relation, ";", an opening bar, …
     Punctuation, // ",", ";"
 };
 constexpr std::size_t kAtoms = 9;
@@ -94,25 +94,35 @@ constexpr auto kTable = [] {
     }};
 }();
 
+Atom atomOfCharacter(const Side& s)
+{
+    switch (s.role) {
+    case SignRole::Binary:
+    case SignRole::Leading: // spaced like a binary sign on its right
+        return Atom::Operator;
+    case SignRole::Unary:
+        return Atom::Unary;
+    case SignRole::NotASign:
+        break;
+    }
+    if (isRelation(s.ch))
+        return Atom::Operator;
+    if (s.ch == chars::kComma || s.ch == chars::kSemicolon)
+        return Atom::Punctuation;
+    if (s.cls == CharClass::Number)
+        return Atom::Digit;
+    if (s.cls == CharClass::Variable)
+        return Atom::Variable;
+    return s.ch == chars::kInfinity ? Atom::Infinity : Atom::Joiner;
+}
+
 Atom atomOf(const Side& s)
 {
     switch (s.edge) {
-    case Edge::Ordinary:
-        if (s.cls == CharClass::Number)
-            return Atom::Digit;
-        if (s.cls == CharClass::Variable)
-            return Atom::Variable;
-        return s.ch == chars::kInfinity ? Atom::Infinity : Atom::Joiner;
+    case Edge::Character:
+        return atomOfCharacter(s);
     case Edge::Superscript:
         return Atom::Variable;
-    case Edge::Binary:
-    case Edge::Relation:
-    case Edge::Leading:
-        return Atom::Operator;
-    case Edge::Unary:
-        return Atom::Unary;
-    case Edge::Punctuation:
-        return Atom::Punctuation;
     case Edge::Fraction:
         return Atom::Fraction;
     case Edge::None:

@@ -8,15 +8,10 @@
 // the table gives the gap, and the neighbours' ink insets are taken off it.
 namespace formula {
 
-// How an item's edge takes part in spacing.
+// What an item's edge is; spacing classes it further by what it holds.
 enum class Edge : std::uint8_t {
     None,        // an empty line
-    Ordinary,    // variables, digits, "(", ")", ".", "∞"
-    Binary,      // "+" or "−" after an operand
-    Unary,       // "+" or "−" after a relation, ";", an opening bar, …
-    Leading,     // "+" or "−" opening the formula: spaced like a binary sign on its right
-    Relation,    // "=", "≤", "≥"
-    Punctuation, // ",", ";"
+    Character,   // a character: its role, class and itself decide its spacing
     Bar,         // a bar of an absolute value
     Fraction,    // the end of a fraction line
     Radical,     // the left end of a radical or the end of its overline
@@ -30,6 +25,7 @@ struct Side {
     Unit ink = 0; // inset of the outline from the advance box (negative: overhang)
     CharClass cls = CharClass::Function;
     char16_t ch = 0; // the character, for character items
+    SignRole role = SignRole::NotASign; // for "+" and "−"
 };
 
 // Space between the advance boxes of `before` and `after` on a line of the
