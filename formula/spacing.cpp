@@ -96,24 +96,22 @@ constexpr auto kTable = [] {
 
 Atom atomOfCharacter(const Side& s)
 {
-    switch (s.role) {
-    case SignRole::Binary:
-    case SignRole::Leading: // spaced like a binary sign on its right
-        return Atom::Operator;
-    case SignRole::Unary:
-        return Atom::Unary;
-    case SignRole::NotASign:
+    switch (s.cls) {
+    case CharClass::Variable:
+        return Atom::Variable;
+    case CharClass::Number:
+        return Atom::Digit;
+    case CharClass::Function:
+        return s.ch == chars::kComma || s.ch == chars::kSemicolon ? Atom::Punctuation : Atom::Joiner;
+    case CharClass::Symbol:
+    case CharClass::Fence:
         break;
     }
-    if (isRelation(s.ch))
-        return Atom::Operator;
-    if (s.ch == chars::kComma || s.ch == chars::kSemicolon)
-        return Atom::Punctuation;
-    if (s.cls == CharClass::Number)
-        return Atom::Digit;
-    if (s.cls == CharClass::Variable)
-        return Atom::Variable;
-    return s.ch == chars::kInfinity ? Atom::Infinity : Atom::Joiner;
+    if (s.ch == chars::kInfinity)
+        return Atom::Infinity;
+    // Relations, binary signs and a sign leading the formula (spaced like a
+    // binary one on its right) are all operators.
+    return s.role == SignRole::Unary ? Atom::Unary : Atom::Operator;
 }
 
 Atom atomOf(const Side& s)
