@@ -721,7 +721,8 @@ void bowedBush(Canvas& c, std::uint64_t seed, double x, double y, double size, d
             const double tangent = std::atan2(q.y - p.y, q.x - p.x);
             const bool hanging = rng.uniform() < 0.3;
             const double turn = rng.uniform() < 0.5 ? -1.0 : 1.0;
-            const double ang = hanging ? std::numbers::pi / 2.0 + rng.range(-0.6, 0.6) : tangent + turn * rng.range(0.4, 1.3);
+            const double ang = hanging ? std::numbers::pi / 2.0 + rng.range(-0.6, 0.6)
+                                       : tangent + turn * rng.range(0.4, 1.3);
             const double l = size * rng.range(0.1, 0.3) * (1.0 - 0.4 * t);
             const Pt e2{p.x + std::cos(ang) * l, p.y + std::sin(ang) * l};
             twigs.push_back({p, e2});
