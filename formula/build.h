@@ -41,8 +41,6 @@ private:
     Layout& out_;
 };
 
-const Line& slotOf(const Item& item, std::size_t i);
-
 Fragment character(Builder& b, const Item& item, SignRole role);
 Fragment absoluteValue(Builder& b, const Item& item);
 Fragment interval(Builder& b, const Item& item);

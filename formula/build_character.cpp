@@ -5,36 +5,11 @@
 
 namespace formula::build {
 
-namespace {
-
-Edge edgeOf(const Item& item, SignRole role)
-{
-    switch (role) {
-    case SignRole::Binary:
-        return Edge::Binary;
-    case SignRole::Unary:
-        return Edge::Unary;
-    case SignRole::Leading:
-        return Edge::Leading;
-    case SignRole::NotASign:
-        break;
-    }
-    if (isRelation(item.ch))
-        return Edge::Relation;
-    if (item.ch == chars::kComma || item.ch == chars::kSemicolon)
-        return Edge::Punctuation;
-    return Edge::Ordinary;
-}
-
-} // namespace
-
 Fragment character(Builder& b, const Item& item, SignRole role)
 {
     Fragment f = b.begin();
     const ClassStyle style = styleOf(item.cls);
-    const GlyphMetrics* m = glyphMetrics(item.ch);
-    const bool full = item.size == SizeLevel::Full;
-    const Unit advance = m ? (full ? m->advance : m->advanceSmall) : 0;
+    const Unit advance = advanceOf(item.ch, item.size);
     TextRun run;
     run.text.assign(1, item.ch);
     run.cls = item.cls;
@@ -44,11 +19,10 @@ Fragment character(Builder& b, const Item& item, SignRole role)
     run.advance = advance;
     b.addRun(std::move(run));
 
-    const Edge edge = edgeOf(item, role);
     f.width = advance;
     f.top = atSize(kLine.characterReach, item.size);
-    f.left = Side{edge, m ? atSize(m->inkLeft, item.size) : 0, item.cls, item.ch};
-    f.right = Side{edge, m ? atSize(m->inkRight, item.size) : 0, item.cls, item.ch};
+    f.left = Side{Edge::Character, inkLeftOf(item.ch, item.size), item.cls, item.ch, role};
+    f.right = Side{Edge::Character, inkRightOf(item.ch, item.size), item.cls, item.ch, role};
     b.end(f);
     return f;
 }

@@ -10,12 +10,6 @@ namespace formula {
 
 namespace build {
 
-const Line& slotOf(const Item& item, std::size_t i)
-{
-    static const Line kEmpty;
-    return i < item.slotLines.size() ? item.slotLines[i] : kEmpty;
-}
-
 Fragment Builder::begin() const
 {
     Fragment f;

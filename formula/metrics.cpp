@@ -9,6 +9,14 @@ namespace formula {
 
 namespace {
 
+struct GlyphMetrics {
+    char16_t ch;
+    Unit advance;      // advance width at 12 pt
+    Unit advanceSmall; // advance width at 7 pt, rounded on its own
+    Unit inkLeft;      // from the advance box's left edge to the outline, at 12 pt
+    Unit inkRight;     // from the outline to the advance box's right edge, at 12 pt
+};
+
 // Advance widths in 1/32 pt: Times New Roman's from its 2048-unit em (the
 // italic for the variables), Symbol's from its 1000-unit em.
 // Ink insets are the side bearings that the spacing rules see. They are
@@ -46,13 +54,14 @@ constexpr std::array kGlyphs{
 
 constexpr detail::CharIndex kIndex(kGlyphs);
 
-} // namespace
-
+// The row of a character, or nullptr for one that no formula holds.
 const GlyphMetrics* glyphMetrics(char16_t c)
 {
     const int row = kIndex.find(c);
     return row < 0 ? nullptr : &kGlyphs[std::size_t(row)];
 }
+
+} // namespace
 
 Unit emOf(SizeLevel size) { return size == SizeLevel::Full ? kSizes.full : kSizes.superscript; }
 

@@ -3,14 +3,46 @@
 #include "formula/characters.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace formula {
 
 namespace {
 
-enum class FrameKind { Top, AbsoluteValue, Interval, Numerator, Denominator, Radicand, Exponent };
+enum class FrameKind : std::uint8_t { Top, AbsoluteValue, Interval, Numerator, Denominator, Radicand, Exponent };
+
+// What closes each open construct, and the template its line then fills.
+struct FrameRow {
+    FrameKind kind;
+    std::string_view closer; // for messages
+    ItemKind makes;
+    char16_t open = 0; // the template's fences
+    char16_t close = 0;
+};
+constexpr std::array kFrames{
+    FrameRow{FrameKind::Top, "end of input", ItemKind::Character},
+    FrameRow{FrameKind::AbsoluteValue, "'|' closing the absolute value", ItemKind::AbsoluteValue, chars::kBar,
+             chars::kBar},
+    FrameRow{FrameKind::Interval, "')' closing the interval", ItemKind::Interval, chars::kOpenBracket,
+             chars::kCloseParen},
+    // A numerator's line waits in the denominator's frame; both close together.
+    FrameRow{FrameKind::Numerator, "'}' closing the numerator", ItemKind::Fraction},
+    FrameRow{FrameKind::Denominator, "'}' closing the denominator", ItemKind::Fraction},
+    FrameRow{FrameKind::Radicand, "'}' closing the radicand", ItemKind::SquareRoot},
+    FrameRow{FrameKind::Exponent, "'}' closing the exponent", ItemKind::Superscript},
+};
+static_assert([] {
+    for (std::size_t i = 0; i < kFrames.size(); ++i)
+        if (kFrames[i].kind != FrameKind(i))
+            return false;
+    return true;
+}());
+
+const FrameRow& rowOf(FrameKind kind) { return kFrames[std::size_t(kind)]; }
 
 // One open construct: the line being filled and where it was opened.
 struct Frame {
@@ -80,24 +112,10 @@ std::string describeItem(const Item& item)
 
 std::string closerOf(const Frame& f)
 {
-    const std::string at = " opened at " + std::to_string(f.opened);
-    switch (f.kind) {
-    case FrameKind::AbsoluteValue:
-        return "'|' closing the absolute value" + at;
-    case FrameKind::Interval:
-        return "')' closing the interval" + at;
-    case FrameKind::Numerator:
-        return "'}' closing the numerator" + at;
-    case FrameKind::Denominator:
-        return "'}' closing the denominator" + at;
-    case FrameKind::Radicand:
-        return "'}' closing the radicand" + at;
-    case FrameKind::Exponent:
-        return "'}' closing the exponent" + at;
-    case FrameKind::Top:
-        break;
-    }
-    return "end of input";
+    std::string closer(rowOf(f.kind).closer);
+    if (f.kind != FrameKind::Top)
+        closer += " opened at " + std::to_string(f.opened);
+    return closer;
 }
 
 // Room for the built-in formulas without regrowing.
@@ -163,18 +181,6 @@ private:
         return fail(pos_, "expected '{' " + what + ", found " + found(pos_));
     }
 
-    void appendTemplate(ItemKind kind, std::vector<Line> slotLines, char16_t open = 0, char16_t close = 0)
-    {
-        Frame& parent = top();
-        Item item;
-        item.kind = kind;
-        item.size = parent.size;
-        item.open = open;
-        item.close = close;
-        item.slotLines = std::move(slotLines);
-        parent.line.items.push_back(std::move(item));
-    }
-
     void appendCharacter(char16_t c, CharClass cls)
     {
         Frame& f = top();
@@ -192,31 +198,39 @@ private:
         return f;
     }
 
+    // Ends the innermost construct: its line (after its numerator, for a
+    // fraction) fills the slots of its template, which joins the line below.
+    Step closeTemplate()
+    {
+        Frame closed = pop();
+        const FrameRow& row = rowOf(closed.kind);
+        Item item;
+        item.kind = row.makes;
+        item.size = top().size;
+        item.open = row.open;
+        item.close = row.close;
+        if (closed.kind == FrameKind::Denominator)
+            item.slotLines.push_back(std::move(closed.numerator));
+        item.slotLines.push_back(std::move(closed.line));
+        top().line.items.push_back(std::move(item));
+        return std::nullopt;
+    }
+
     Step bar(std::size_t at)
     {
         // A bar closes the innermost open absolute value once its content
         // ends in an operand; otherwise it opens a new one.
         Frame& f = top();
-        if (f.kind == FrameKind::AbsoluteValue && !f.line.items.empty() && endsOperand(f.line.items.back())) {
-            Frame closed = pop();
-            std::vector<Line> slotLines;
-            slotLines.push_back(std::move(closed.line));
-            appendTemplate(ItemKind::AbsoluteValue, std::move(slotLines), chars::kBar, chars::kBar);
-            return std::nullopt;
-        }
+        if (f.kind == FrameKind::AbsoluteValue && !f.line.items.empty() && endsOperand(f.line.items.back()))
+            return closeTemplate();
         return push(FrameKind::AbsoluteValue, at, f.size);
     }
 
     Step closeParen()
     {
         Frame& f = top();
-        if (f.kind == FrameKind::Interval && f.openParens == 0) {
-            Frame closed = pop();
-            std::vector<Line> slotLines;
-            slotLines.push_back(std::move(closed.line));
-            appendTemplate(ItemKind::Interval, std::move(slotLines), chars::kOpenBracket, chars::kCloseParen);
-            return std::nullopt;
-        }
+        if (f.kind == FrameKind::Interval && f.openParens == 0)
+            return closeTemplate();
         if (f.openParens > 0)
             --f.openParens;
         appendCharacter(chars::kCloseParen, CharClass::Function);
@@ -246,23 +260,10 @@ private:
             top().numerator = std::move(num.line);
             return std::nullopt;
         }
-        case FrameKind::Denominator: {
-            Frame den = pop();
-            std::vector<Line> slotLines;
-            slotLines.push_back(std::move(den.numerator));
-            slotLines.push_back(std::move(den.line));
-            appendTemplate(ItemKind::Fraction, std::move(slotLines));
-            return std::nullopt;
-        }
+        case FrameKind::Denominator:
         case FrameKind::Radicand:
-        case FrameKind::Exponent: {
-            const ItemKind kind = f.kind == FrameKind::Radicand ? ItemKind::SquareRoot : ItemKind::Superscript;
-            Frame slot = pop();
-            std::vector<Line> slotLines;
-            slotLines.push_back(std::move(slot.line));
-            appendTemplate(kind, std::move(slotLines));
-            return std::nullopt;
-        }
+        case FrameKind::Exponent:
+            return closeTemplate();
         }
         return std::nullopt;
     }

@@ -16,13 +16,6 @@ bool spaced(const Line& line, std::size_t i, bool formulaStart)
 
 void printLine(std::u16string& out, const Line& line, bool formulaStart);
 
-// A template built by hand may lack a slot; it prints as an empty one.
-const Line& slot(const Item& item, std::size_t i)
-{
-    static const Line kEmpty;
-    return i < item.slotLines.size() ? item.slotLines[i] : kEmpty;
-}
-
 void printSlot(std::u16string& out, const Line& slot)
 {
     out += u'{';
@@ -39,21 +32,21 @@ void printItem(std::u16string& out, const Item& item)
     case ItemKind::AbsoluteValue:
     case ItemKind::Interval:
         out += item.open;
-        printLine(out, slot(item, 0), false);
+        printLine(out, slotOf(item, 0), false);
         out += item.close;
         return;
     case ItemKind::Fraction:
-        printSlot(out, slot(item, 0));
+        printSlot(out, slotOf(item, 0));
         out += u'/';
-        printSlot(out, slot(item, 1));
+        printSlot(out, slotOf(item, 1));
         return;
     case ItemKind::SquareRoot:
         out += chars::kRadical;
-        printSlot(out, slot(item, 0));
+        printSlot(out, slotOf(item, 0));
         return;
     case ItemKind::Superscript:
         out += u'^';
-        printSlot(out, slot(item, 0));
+        printSlot(out, slotOf(item, 0));
         return;
     }
 }

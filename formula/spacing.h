@@ -8,15 +8,10 @@
 // the table gives the gap, and the neighbours' ink insets are taken off it.
 namespace formula {
 
-// How an item's edge takes part in spacing.
+// What an item's edge is; spacing classes it further by what it holds.
 enum class Edge : std::uint8_t {
     None,        // an empty line
-    Ordinary,    // variables, digits, "(", ")", ".", "∞"
-    Binary,      // "+" or "−" after an operand
-    Unary,       // "+" or "−" after a relation, ";", an opening bar, …
-    Leading,     // "+" or "−" opening the formula: spaced like a binary sign on its right
-    Relation,    // "=", "≤", "≥"
-    Punctuation, // ",", ";"
+    Character,   // a character: its role, class and itself decide its spacing
     Bar,         // a bar of an absolute value
     Fraction,    // the end of a fraction line
     Radical,     // the left end of a radical or the end of its overline
@@ -30,28 +25,8 @@ struct Side {
     Unit ink = 0; // inset of the outline from the advance box (negative: overhang)
     CharClass cls = CharClass::Function;
     char16_t ch = 0; // the character, for character items
+    SignRole role = SignRole::NotASign; // for "+" and "−"
 };
-
-// Gaps between outlines (or to an operator's advance box) at full size.
-struct SpacingTable {
-    Unit juxtaposition;   // operands side by side, bars included: "2x", "|3", "5|x"
-    Unit punctuation;     // an operand's outline to that of "," or ";"
-    Unit mixedNumber;     // a whole number's outline to the fraction line after it
-    Unit unaryBeforeNumber;   // "−2", "+∞": none
-    Unit unaryBeforeVariable; // "−a" after a relation
-    Unit signAfterPunctuation; // ";+": none
-};
-
-// An operator's space: from the left neighbour's outline to the operator's
-// advance box, and from that box to the right neighbour's outline.
-struct OperatorSpacing {
-    char16_t op;
-    Unit left;
-    Unit right;
-};
-
-const SpacingTable& spacingTable();
-const OperatorSpacing& operatorSpacing(char16_t op);
 
 // Space between the advance boxes of `before` and `after` on a line of the
 // given size level (every gap shrinks with the size).

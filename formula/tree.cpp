@@ -4,6 +4,12 @@
 
 namespace formula {
 
+const Line& slotOf(const Item& item, std::size_t i)
+{
+    static const Line kEmpty;
+    return i < item.slotLines.size() ? item.slotLines[i] : kEmpty;
+}
+
 bool operator==(const Item& a, const Item& b)
 {
     return a.kind == b.kind && a.size == b.size && a.ch == b.ch && a.cls == b.cls && a.open == b.open

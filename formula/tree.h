@@ -43,6 +43,10 @@ struct Formula {
     Line line;
 };
 
+// A template's slot; a template built by hand may lack one, which then reads
+// as an empty line.
+const Line& slotOf(const Item& item, std::size_t i);
+
 bool operator==(const Item& a, const Item& b);
 bool operator==(const Line& a, const Line& b);
 bool operator==(const Formula& a, const Formula& b);

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,13 +66,15 @@ struct Laid {
 
     double baseline() const { return box.baseline / 20.0; }
 
+    // A missing glyph or stroke fails the test and reads as one at the origin.
     const Glyph& glyph(char16_t ch, int nth = 0) const
     {
         for (const auto& g : glyphs)
             if (g.ch == ch && nth-- == 0)
                 return g;
         ADD_FAILURE() << "no such glyph";
-        return glyphs.front();
+        static const Glyph kNone{};
+        return kNone;
     }
     const formula::Stroke& stroke(StrokeRole role, int nth = 0) const
     {
@@ -77,19 +82,28 @@ struct Laid {
             if (s.role == role && nth-- == 0)
                 return s;
         ADD_FAILURE() << "no such stroke";
-        return layout.strokes.front();
+        static const formula::Stroke kNone{};
+        return kNone;
+    }
+    std::vector<formula::Stroke> strokes(StrokeRole role) const
+    {
+        std::vector<formula::Stroke> all;
+        std::copy_if(layout.strokes.begin(), layout.strokes.end(), std::back_inserter(all),
+                     [role](const auto& s) { return s.role == role; });
+        return all;
     }
 };
 
-Laid lay(const char* id)
+Laid layOut(std::u16string_view linear, const formula::NaturalBox& box)
 {
     Laid l;
-    const auto* entry = content::findFormula(id);
-    EXPECT_NE(entry, nullptr) << id;
-    const auto tree = formula::parse(entry->linear);
-    EXPECT_TRUE(tree) << id;
-    l.box = entry->box;
-    l.layout = formula::layout(*tree, entry->box);
+    l.box = box;
+    const auto tree = formula::parse(linear);
+    if (!tree) {
+        ADD_FAILURE() << tree.error().describe();
+        return l;
+    }
+    l.layout = formula::layout(*tree, box);
     for (const auto& run : l.layout.runs) {
         formula::Unit x = run.origin.x;
         const auto level = run.size == 7 * 32 ? formula::SizeLevel::Superscript : formula::SizeLevel::Full;
@@ -103,6 +117,17 @@ Laid lay(const char* id)
             l.bars.push_back(s);
     std::stable_sort(l.bars.begin(), l.bars.end(), [](const auto& a, const auto& b) { return a.from.x < b.from.x; });
     return l;
+}
+
+// A built-in formula in its natural box.
+Laid lay(const char* id)
+{
+    const auto* entry = content::findFormula(id);
+    if (!entry) {
+        ADD_FAILURE() << "no formula " << id;
+        return Laid{};
+    }
+    return layOut(entry->linear, entry->box);
 }
 
 // Something a space is measured from or to: the nth glyph of a
@@ -424,59 +449,107 @@ TEST(FormulaFraction, WhatStandsBeforeIt)
     }
 }
 
-TEST(FormulaRadical, FourStrokesAndTheRadicand)
+TEST(FormulaRadical, FourStrokesFromItsLeftEndAndTheRadicandAfterThem)
 {
     const Laid l = lay("F2");
-    std::vector<formula::Stroke> strokes;
-    for (const auto& s : l.layout.strokes)
-        if (s.role == StrokeRole::Radical)
-            strokes.push_back(s);
+    const auto strokes = l.strokes(StrokeRole::Radical);
     ASSERT_EQ(strokes.size(), 4u);
-    const double left = 2.25, base = l.baseline();
-    // From the radical's left end, y above the baseline.
-    const auto x = [&](formula::Unit u) { return pt(u) - left; };
-    const auto y = [&](formula::Unit u) { return base - pt(u); };
-    struct Expected {
-        double x0, y0, x1, y1, thickness;
+    // Points as listed: from the radical's left end, which stands 2.25 pt from
+    // the box's left edge, and up from the baseline.
+    const double left = 2.25;
+    struct Listed {
+        const char* what;
+        double thickness, x0, y0, x1, y1;
     };
+    // The radicand "x²" ends in its exponent; the overline reaches past its box.
     const double overlineEnd = rightEdge(l, {u'2'}) + 2.15625 - left;
-    const Expected expected[] = {
-        {0, 3.375, 1.53125, 4.25, 0.5},
-        {1.53125, 4.0, 3.75, -0.6875, 1.0},
-        {4.0, -0.6875, 6.9375, 12.96875, 0.5},
-        {6.9375, 12.96875, overlineEnd, 12.96875, 0.5},
+    const Listed listed[] = {
+        {"the short rising tick", 0.5, 0, 3.375, 1.53125, 4.25},
+        {"the heavy down-stroke", 1.0, 1.53125, 4.0, 3.75, -0.6875},
+        {"the long up-stroke", 0.5, 4.0, -0.6875, 6.9375, 12.96875},
+        {"the overline, 2.15625 pt past the radicand's last box", 0.5, 6.9375, 12.96875, overlineEnd, 12.96875},
     };
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_DOUBLE_EQ(x(strokes[i].from.x), expected[i].x0) << "stroke " << i + 1;
-        EXPECT_DOUBLE_EQ(y(strokes[i].from.y), expected[i].y0) << "stroke " << i + 1;
-        EXPECT_DOUBLE_EQ(x(strokes[i].to.x), expected[i].x1) << "stroke " << i + 1;
-        EXPECT_DOUBLE_EQ(y(strokes[i].to.y), expected[i].y1) << "stroke " << i + 1;
-        EXPECT_DOUBLE_EQ(pt(strokes[i].thickness), expected[i].thickness) << "stroke " << i + 1;
+        const auto& s = strokes[i];
+        const Listed& e = listed[i];
+        EXPECT_DOUBLE_EQ(pt(s.thickness), e.thickness) << e.what;
+        EXPECT_DOUBLE_EQ(pt(s.from.x) - left, e.x0) << e.what;
+        EXPECT_DOUBLE_EQ(l.baseline() - pt(s.from.y), e.y0) << e.what;
+        EXPECT_DOUBLE_EQ(pt(s.to.x) - left, e.x1) << e.what;
+        EXPECT_DOUBLE_EQ(l.baseline() - pt(s.to.y), e.y1) << e.what;
     }
+    // The overline is a rule like the bars of the same formula.
+    EXPECT_EQ(strokes[3].thickness, l.bars.at(0).thickness);
+    // The radicand on the outer baseline at full size, 8.25 pt right of the left end.
     EXPECT_DOUBLE_EQ(l.glyph(u'x').x - left, 8.25);
-    EXPECT_EQ(l.glyph(u'x').y, base);
+    EXPECT_EQ(l.glyph(u'x').y, l.baseline());
+    EXPECT_EQ(l.glyph(u'x').em, 12.0);
 }
 
-TEST(FormulaInterval, CondensedFencesOnTheBaseline)
+struct Fences {
+    const formula::TextRun* open = nullptr;
+    const formula::TextRun* close = nullptr;
+};
+
+Fences fencesOf(const Laid& l)
+{
+    Fences f;
+    for (const auto& r : l.layout.runs) {
+        if (r.cls != CharClass::Fence)
+            continue;
+        (r.text == u"[" ? f.open : f.close) = &r;
+    }
+    return f;
+}
+
+TEST(FormulaInterval, CondensedFencesOnTheBaselineAroundFullSizeContent)
 {
     const Laid l = lay("OLE16");
-    const auto& runs = l.layout.runs;
-    const auto open = std::find_if(runs.begin(), runs.end(), [](const auto& r) { return r.text == u"["; });
-    const auto close = std::find_if(runs.begin(), runs.end(), [](const auto& r) { return r.cls == CharClass::Fence && r.text == u")"; });
-    ASSERT_NE(open, runs.end());
-    ASSERT_NE(close, runs.end());
-    EXPECT_EQ(open->face, formula::Face::Symbol);
-    EXPECT_DOUBLE_EQ(pt(open->size), 16.40625);
-    EXPECT_DOUBLE_EQ(pt(close->size), 15.84375);
-    EXPECT_DOUBLE_EQ(pt(open->averageWidth), 7.09375);
-    EXPECT_DOUBLE_EQ(pt(close->averageWidth), 7.09375);
-    EXPECT_DOUBLE_EQ(l.baseline() - pt(open->origin.y), 1 * kUnit);
-    EXPECT_DOUBLE_EQ(l.baseline() - pt(close->origin.y), 2 * kUnit);
-    // Content at full size between them.
-    EXPECT_DOUBLE_EQ(l.glyph(u'5').x - pt(open->origin.x), 2.96875);
-    EXPECT_EQ(l.glyph(u'5').em, 12.0);
-    EXPECT_NEAR(pt(close->origin.x) - rightEdge(l, {kInf}), 0.61, kUnit / 2);
+    const Fences f = fencesOf(l);
+    ASSERT_NE(f.open, nullptr);
+    ASSERT_NE(f.close, nullptr);
+    // Larger than full size, and condensed: both keep the average character
+    // width that the symbol face has at 12 pt.
+    EXPECT_DOUBLE_EQ(pt(f.open->size), 16.40625);
+    EXPECT_DOUBLE_EQ(pt(f.close->size), 15.84375);
+    for (const auto* fence : {f.open, f.close}) {
+        EXPECT_EQ(fence->face, formula::Face::Symbol);
+        EXPECT_DOUBLE_EQ(pt(fence->averageWidth), 7.09375);
+    }
+    // Standing on the baseline: "[" 1/32 pt above it, ")" 2/32 pt.
+    EXPECT_DOUBLE_EQ(l.baseline() - pt(f.open->origin.y), 1 * kUnit);
+    EXPECT_DOUBLE_EQ(l.baseline() - pt(f.close->origin.y), 2 * kUnit);
+    // The content between them, at full size.
+    for (const auto& g : l.glyphs) {
+        if (g.cls != CharClass::Fence) {
+            EXPECT_EQ(g.em, 12.0) << char(g.ch);
+        }
+    }
+    EXPECT_DOUBLE_EQ(l.glyph(u'5').x - pt(f.open->origin.x), 2.96875);
+    EXPECT_NEAR(pt(f.close->origin.x) - rightEdge(l, {kInf}), 0.61, kUnit / 2);
     EXPECT_NEAR(l.glyph(u';').x - rightEdge(l, {u'5'}), -0.5625, kUnit / 2);
+}
+
+// No built-in interval holds more than a line of characters. For taller
+// content its fences grow by how far the content reaches above the baseline,
+// and still stand on it.
+TEST(FormulaInterval, FencesGrowWithContentTallerThanALine)
+{
+    const formula::NaturalBox box{1000, 700, 400};
+    const Laid line = layOut(u"[5;+∞)", box);
+    const Laid tall = layOut(u"[{1}/{2};3)", box);
+    const Fences lf = fencesOf(line), tf = fencesOf(tall);
+    ASSERT_TRUE(lf.open && lf.close && tf.open && tf.close);
+    // A line of characters reaches 9.1875 pt; the numerator's top stands
+    // 7.5625 pt + 9.1875 pt above the baseline.
+    const double growth = (7.5625 + 9.1875) / 9.1875;
+    EXPECT_NEAR(pt(tf.open->size), pt(lf.open->size) * growth, kUnit);
+    EXPECT_NEAR(pt(tf.close->size), pt(lf.close->size) * growth, kUnit);
+    for (const auto& [grown, plain] : {std::pair{tf.open, lf.open}, std::pair{tf.close, lf.close}}) {
+        EXPECT_EQ(grown->origin.y, plain->origin.y);
+        EXPECT_EQ(grown->averageWidth, plain->averageWidth);
+        EXPECT_EQ(grown->advance, plain->advance);
+    }
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kQuality = 92;
 
-bool writeJpeg(const char* path, const std::vector<std::uint8_t>& rgb)
+bool writeJpeg(const char* path, const planet::Picture& picture)
 {
     FILE* out = std::fopen(path, "wb");
     if (!out)
@@ -21,8 +21,8 @@ bool writeJpeg(const char* path, const std::vector<std::uint8_t>& rgb)
     cinfo.err = jpeg_std_error(&jerr); // errors exit the tool, which fails the build step
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, out);
-    cinfo.image_width = planet::kWidth;
-    cinfo.image_height = planet::kHeight;
+    cinfo.image_width = JDIMENSION(picture.width);
+    cinfo.image_height = JDIMENSION(picture.height);
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
@@ -38,7 +38,8 @@ bool writeJpeg(const char* path, const std::vector<std::uint8_t>& rgb)
     cinfo.Y_density = 1;
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + std::size_t(cinfo.next_scanline) * planet::kWidth * 3);
+        const std::size_t offset = std::size_t(cinfo.next_scanline) * cinfo.image_width * 3;
+        JSAMPROW row = const_cast<JSAMPROW>(picture.rgb.data() + offset);
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);

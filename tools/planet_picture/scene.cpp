@@ -1,9 +1,11 @@
 #include "scene.h"
 
 #include "../common/hash.h"
+#include "../common/shading.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 // The scene is built from light added up per pixel in display values (0 black,
 // 1 full white), then softly clipped: sky, stars, planet with its air, moon,
@@ -12,23 +14,11 @@ namespace planet {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-struct Rgb {
-    double r = 0, g = 0, b = 0;
-};
-Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-Rgb operator*(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
-Rgb mix(Rgb a, Rgb b, double t) { return a * (1.0 - t) + b * t; }
-
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-double smoothstep(double e0, double e1, double x)
-{
-    const double t = clamp01((x - e0) / (e1 - e0));
-    return t * t * (3.0 - 2.0 * t);
-}
-
+using procedural::clamp01;
 using procedural::hash01;
+using procedural::mix;
+using procedural::Rgb;
+using procedural::smoothstep;
 
 // Value noise with a quintic fade, in [-1, 1].
 double noise(double x, double y, std::uint32_t seed)
@@ -56,6 +46,9 @@ double fbm(double x, double y, int octaves, std::uint32_t seed)
     }
     return sum / norm;
 }
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
 
 // Where things stand, in picture pixels.
 constexpr double kPlanetX = 375, kPlanetY = 408, kPlanetRadius = 220;
@@ -190,7 +183,7 @@ Rgb flare(int x, int y)
     glow += smoothstep(9.0, 4.0, r) * 2.0; // the burnt-out disc
     // Six long rays and many fine ones of random length.
     const double spikes = std::pow(std::fabs(std::cos(3.0 * (angle - 0.3))), 160.0) * std::exp(-r / 75.0);
-    const double fine = std::pow(clamp01(0.5 + 0.5 * noise(angle * 18.0 / kPi + 40.0, 0.5, 61u)), 5.0);
+    const double fine = std::pow(clamp01(0.5 + 0.5 * noise(angle * 18.0 / std::numbers::pi + 40.0, 0.5, 61u)), 5.0);
     const double rays = 0.8 * spikes + 1.1 * fine * std::exp(-r / 45.0);
     // A thin horizontal streak, as a lens leaves it.
     const double streak = 0.30 * std::exp(-std::fabs(dy) / 1.6) * std::exp(-std::fabs(dx) / 230.0);
@@ -215,9 +208,10 @@ std::uint8_t toByte(double v, int x, int y, std::uint32_t seed)
 
 } // namespace
 
-std::vector<std::uint8_t> render()
+Picture render()
 {
-    std::vector<std::uint8_t> rgb(std::size_t(kWidth) * kHeight * 3);
+    Picture picture{kWidth, kHeight, std::vector<std::uint8_t>(std::size_t(kWidth) * kHeight * 3)};
+    auto& rgb = picture.rgb;
     std::size_t i = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
@@ -230,7 +224,7 @@ std::vector<std::uint8_t> render()
             rgb[i++] = toByte(c.g, x, y, 72u);
             rgb[i++] = toByte(c.b, x, y, 73u);
         }
-    return rgb;
+    return picture;
 }
 
 } // namespace planet

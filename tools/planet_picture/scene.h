@@ -5,10 +5,14 @@
 
 namespace planet {
 
-inline constexpr int kWidth = 1024;
-inline constexpr int kHeight = 768;
+// The help window's background, a planet in space: 8-bit RGB triples, row by
+// row from the top, the same bytes on every call.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+};
 
-// The scene as 8-bit RGB triples, row by row from the top; the same bytes on every call.
-std::vector<std::uint8_t> render();
+Picture render();
 
 } // namespace planet

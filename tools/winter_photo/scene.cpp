@@ -6,30 +6,21 @@
 
 #include "noise.h"
 
+#include "../common/shading.h"
+
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <vector>
 
 namespace winter {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-struct Rgb {
-    double r = 0.0, g = 0.0, b = 0.0;
-};
-Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-Rgb operator-(Rgb a, Rgb b) { return {a.r - b.r, a.g - b.g, a.b - b.b}; }
-Rgb operator*(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
-Rgb mix(Rgb a, Rgb b, double t) { return a + (b - a) * t; }
-
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-double smoothstep(double e0, double e1, double x)
-{
-    const double t = clamp01((x - e0) / (e1 - e0));
-    return t * t * (3.0 - 2.0 * t);
-}
+using procedural::clamp01;
+using procedural::mix;
+using procedural::Rgb;
+using procedural::smoothstep;
 
 constexpr Rgb kSnowSun{0.975, 0.972, 0.965};
 constexpr Rgb kSnowShade{0.60, 0.69, 0.84};
@@ -575,7 +566,7 @@ void limb(Canvas& c, Random& rng, double x, double y, double angle, double lengt
         const double spread = (i == 0 ? rng.range(-0.25, 0.25) : (i % 2 ? -1.0 : 1.0) * rng.range(0.35, 0.8));
         // Twigs turn upwards a little, as birches and willows do.
         double a = angle + spread;
-        a += (-kPi / 2.0 - a) * 0.12;
+        a += (-std::numbers::pi / 2.0 - a) * 0.12;
         limb(c, rng, sx, sy, a, length * rng.range(0.62, 0.8), width * 0.66, depth - 1, colour, snow * 0.7);
     }
 }
@@ -590,7 +581,7 @@ void bareTree(Canvas& c, std::uint64_t seed, double x, double y, double height, 
     const double tx = x + lean * trunk, ty = y - trunk;
     const int limbs = 3 + static_cast<int>(rng.uniform() * 2.0);
     for (int i = 0; i < limbs; ++i) {
-        const double a = -kPi / 2.0 + rng.range(-0.75, 0.75);
+        const double a = -std::numbers::pi / 2.0 + rng.range(-0.75, 0.75);
         const double from = ty + rng.range(0.0, trunk * 0.3);
         limb(c, rng, tx, from, a, height * rng.range(0.25, 0.38), height * 0.017 + 0.4, 5,
              colour, 0.5);
@@ -730,7 +721,8 @@ void bowedBush(Canvas& c, std::uint64_t seed, double x, double y, double size, d
             const double tangent = std::atan2(q.y - p.y, q.x - p.x);
             const bool hanging = rng.uniform() < 0.3;
             const double turn = rng.uniform() < 0.5 ? -1.0 : 1.0;
-            const double ang = hanging ? kPi / 2.0 + rng.range(-0.6, 0.6) : tangent + turn * rng.range(0.4, 1.3);
+            const double ang = hanging ? std::numbers::pi / 2.0 + rng.range(-0.6, 0.6)
+                                       : tangent + turn * rng.range(0.4, 1.3);
             const double l = size * rng.range(0.1, 0.3) * (1.0 - 0.4 * t);
             const Pt e2{p.x + std::cos(ang) * l, p.y + std::sin(ang) * l};
             twigs.push_back({p, e2});
@@ -849,7 +841,7 @@ void paintTrunk(Canvas& c)
     const double starts[] = {40.0, 120.0, 205.0, 290.0};
     for (double sy : starts) {
         const double sx = centre(sy) + radius(sy) * 0.6;
-        const double ang = -kPi / 2.0 + rng.range(0.55, 1.05);
+        const double ang = -std::numbers::pi / 2.0 + rng.range(0.55, 1.05);
         const double reach = rng.range(70.0, 120.0);
         limb(c, rng, sx, sy, ang, reach, rng.range(3.0, 4.5), 4, kBark * 0.8, 0.8);
     }
