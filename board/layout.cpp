@@ -1,8 +1,10 @@
 #include "board/layout.h"
 
+#include "content/board_content.h"
 #include "documents/pictures.h"
 
 #include <array>
+#include <string_view>
 
 namespace board {
 
@@ -31,7 +33,7 @@ constexpr std::array kMenus{toolkit::MenuSpec{"files", "Файл", kMenuItems}};
 
 // Design order, which is the stacking order from the top: first the controls
 // that own a window, then the labels and lines painted on the window.
-const toolkit::ControlSpec kControls[] = {
+constexpr toolkit::ControlSpec kControls[] = {
     {.name = "Check16", .kind = CheckBox, .rect = {7800, 7080, 255, 255}, .tabIndex = 36},
     {.name = "Check15", .kind = CheckBox, .rect = {5760, 7080, 255, 255}, .tabIndex = 35},
     {.name = "Check14", .kind = CheckBox, .rect = {3720, 7080, 255, 255}, .tabIndex = 34},
@@ -110,6 +112,33 @@ const toolkit::ControlSpec kControls[] = {
     {.name = "Line1(0)", .kind = Line, .from = {8160, 720}, .to = {8160, 7440}, .lineWidth = 3, .fore = kButtonShadow},
     {.name = "Label17", .kind = Label, .rect = {120, 7800, 8175, 1335}, .border = FixedSingle, .alignment = Centre, .font = kVerdictFont, .tabIndex = 16},
 };
+
+constexpr bool isControl(std::string_view name, toolkit::ControlKind kind, bool captioned = false)
+{
+    for (const auto& c : kControls)
+        if (name == c.name)
+            return c.kind == kind && (*c.caption != '\0') == captioned;
+    return false;
+}
+
+// The content names the cells' controls and the answer documents; they are
+// the board's own.
+constexpr bool contentNamesTheBoardsControls()
+{
+    for (const auto& cell : content::questionCells()) {
+        const bool blank = content::findBlankAnswer(cell.button) != nullptr;
+        if (!isControl(cell.label, Label) || !isControl(cell.checkBox, CheckBox) ||
+            !isControl(cell.document, Document) || !isControl(cell.button, PushButton, !blank))
+            return false;
+    }
+    for (const auto& answer : content::blankAnswers())
+        if (!isControl(answer.document, Document))
+            return false;
+    return true;
+}
+static_assert(contentNamesTheBoardsControls(),
+              "each cell's label, box, document and button, and each answer document, stand in the layout; "
+              "the blank buttons, and only they, have no caption");
 
 } // namespace
 

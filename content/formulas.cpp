@@ -1,5 +1,6 @@
 #include "content/formulas.h"
 
+#include <algorithm>
 #include <array>
 
 namespace content {
@@ -47,10 +48,8 @@ std::span<const FormulaEntry> formulas() { return kFormulas; }
 
 const FormulaEntry* findFormula(std::string_view id)
 {
-    for (const auto& f : kFormulas)
-        if (f.id == id)
-            return &f;
-    return nullptr;
+    const auto it = std::ranges::find(kFormulas, id, &FormulaEntry::id);
+    return it == kFormulas.end() ? nullptr : &*it;
 }
 
 } // namespace content

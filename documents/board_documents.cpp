@@ -67,11 +67,11 @@ Drawing boardDocumentDrawing(const Document& d)
     Drawing drawing = emptyDrawing(d);
     if (const auto* q = content::findQuestion(d.control)) {
         // Everything else in a question document is blank space.
-        drawing.add(formulaBox(q->formula, boxOf(q->box)));
+        drawing.add(formulaBox(q->document, boxOf(q->box)));
     } else if (const auto* a = content::findAnswer(d.control)) {
         if (!a->text.empty())
             drawing.add(answerText(d, *a));
-        drawing.add(formulaBox(a->formula, boxOf(a->box)));
+        drawing.add(formulaBox(a->document, boxOf(a->box)));
     }
     return drawing;
 }

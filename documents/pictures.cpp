@@ -7,9 +7,6 @@ namespace documents {
 
 namespace {
 
-// Where the photograph lies in the hidden picture's logical extent.
-constexpr QRectF kPhotographTarget(0, 0, 3900, 3000);
-
 QSize toQSize(Size s) { return QSize(s.width, s.height); }
 
 const Document& entry(const char* window, const char* control)
@@ -62,7 +59,8 @@ Drawing hiddenPicture(const QImage& photograph, std::vector<QImage> resampled)
 {
     const Document& d = entry("Form1", "OLE1");
     Drawing drawing(toQSize(d.extent), toQSize(d.naturalHundredths));
-    drawing.add(Bitmap{photograph, kPhotographTarget, std::move(resampled)});
+    const LogicalRect& t = kPhotographTarget;
+    drawing.add(Bitmap{photograph, QRectF(t.left, t.top, t.width, t.height), std::move(resampled)});
     return drawing;
 }
 

@@ -23,8 +23,8 @@ const toolkit::Picture* pictureFor(std::string_view control);
 const toolkit::Picture* hintPictureFor(std::string_view control);
 
 // The hidden picture's drawing: nothing but `photograph`, stretched into
-// logical (0, 0)-(3900, 3000); `resampled` are copies of it made beforehand
-// for given screen sizes.
+// kPhotographTarget; `resampled` are copies of it made beforehand for given
+// screen sizes.
 Drawing hiddenPicture(const QImage& photograph, std::vector<QImage> resampled = {});
 
 // The decorative picture's drawing: `shapes` filled even-odd, in order.

@@ -13,15 +13,13 @@
 
 namespace {
 
-using board::AnswerBinding;
-using board::answerBindings;
+using content::QuestionCell;
 
-const AnswerBinding& bindingOf(const std::string& button)
+const QuestionCell& cellOf(const std::string& button)
 {
-    for (const auto& b : answerBindings())
-        if (button == b.button)
-            return b;
-    throw std::runtime_error("no binding for " + button);
+    if (const auto* cell = content::findCellOf(button))
+        return *cell;
+    throw std::runtime_error("no cell for " + button);
 }
 
 // Records every operation, in order.
@@ -57,7 +55,7 @@ TEST(AnswerCheck, RightAnswerHidesLabelBoxDocumentThenSaysSo)
 {
     Recorder r;
     r.ticked = {"Check15", "Check2"};
-    board::pressAnswer(r, bindingOf("Command11"));
+    board::pressAnswer(r, cellOf("Command11"));
     const std::vector<std::string> want = {"read Check15", "hide Label12", "hide Check15", "hide OLE27",
                                            "text Label17 Верно"};
     EXPECT_EQ(r.log, want);
@@ -67,7 +65,7 @@ TEST(AnswerCheck, WrongAnswerSaysSoThenClearsEveryOtherBoxInOrder)
 {
     Recorder r;
     r.ticked = {"Check2"};
-    board::pressAnswer(r, bindingOf("Command11"));
+    board::pressAnswer(r, cellOf("Command11"));
     std::vector<std::string> want = {"read Check15", "text Label17 Не верно"};
     for (int i = 1; i <= 16; ++i)
         if (i != 15)
@@ -80,14 +78,14 @@ TEST(AnswerCheck, BindingCoversEveryCellOnce)
 {
     const auto& design = board::form1Design();
     std::set<std::pair<int, int>> cells;
-    std::set<std::string> buttons;
-    for (const auto& b : answerBindings()) {
+    std::set<std::string_view> buttons;
+    for (const auto& b : content::questionCells()) {
         SCOPED_TRACE(b.button);
         EXPECT_TRUE(cells.insert({b.row, b.column}).second);
         EXPECT_TRUE(buttons.insert(b.button).second);
-        EXPECT_EQ(std::string(b.box), "Check" + std::to_string(4 * (b.row - 1) + b.column));
+        EXPECT_EQ(std::string(b.checkBox), "Check" + std::to_string(4 * (b.row - 1) + b.column));
         const auto label = toolkit::findControl(design, b.label)->rect;
-        const auto box = toolkit::findControl(design, b.box)->rect;
+        const auto box = toolkit::findControl(design, b.checkBox)->rect;
         const auto doc = toolkit::findControl(design, b.document)->rect;
         EXPECT_TRUE(box.left >= label.left && box.right() <= label.right() && box.top >= label.top &&
                     box.bottom() <= label.bottom());
@@ -96,6 +94,8 @@ TEST(AnswerCheck, BindingCoversEveryCellOnce)
         EXPECT_LE(std::abs(doc.top - label.top), 30);
     }
     EXPECT_EQ(cells.size(), 16u);
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_TRUE(buttons.count("Command" + std::to_string(i))) << "Command" << i << " answers a cell";
 }
 
 TEST(AnswerCheckDeathTest, AFailedOperationIsFatal)
@@ -105,14 +105,14 @@ TEST(AnswerCheckDeathTest, AFailedOperationIsFatal)
         {
             toolkit::Window w(board::form1Design());
             toolkit::injectFault(toolkit::Operation::ReadValue, QStringLiteral("Check1"));
-            board::pressAnswer(w, bindingOf("Command4"));
+            board::pressAnswer(w, cellOf("Command4"));
         },
         ::testing::ExitedWithCode(EXIT_FAILURE), "fatal error: cannot read Check1");
     EXPECT_EXIT(
         {
             toolkit::Window w(board::form1Design());
             toolkit::injectFault(toolkit::Operation::SetValue, QStringLiteral("Check9"));
-            board::pressAnswer(w, bindingOf("Command4"));
+            board::pressAnswer(w, cellOf("Command4"));
         },
         ::testing::ExitedWithCode(EXIT_FAILURE), "fatal error: cannot set Check9");
 }
@@ -137,7 +137,7 @@ struct Model {
     }
 };
 
-int boxNumber(const AnswerBinding& b) { return 4 * (b.row - 1) + b.column; }
+int boxNumber(const QuestionCell& b) { return 4 * (b.row - 1) + b.column; }
 
 class BoardPlay : public ::testing::Test {
 protected:
@@ -165,15 +165,15 @@ protected:
     {
         auto* b = w.widgetOf(button);
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-        model.press(boxNumber(bindingOf(button)));
+        model.press(boxNumber(cellOf(button)));
     }
 
     void expectAgreement()
     {
-        for (const auto& b : answerBindings()) {
+        for (const auto& b : content::questionCells()) {
             const int n = boxNumber(b);
-            SCOPED_TRACE(b.box);
-            EXPECT_EQ(w.isControlVisible(b.box), model.covered[n]);
+            SCOPED_TRACE(b.checkBox);
+            EXPECT_EQ(w.isControlVisible(b.checkBox), model.covered[n]);
             EXPECT_EQ(w.isControlVisible(b.label), model.covered[n]);
             EXPECT_EQ(w.isControlVisible(b.document), model.covered[n]);
             EXPECT_EQ(box(n)->isChecked(), model.ticked[n]);
@@ -266,7 +266,8 @@ TEST_F(BoardPlay, VerdictStandsCentredOnTheFirstLine)
             if (img.pixelColor(x, y) == ink)
                 inked |= QRect(x, y, 1, 1);
     ASSERT_FALSE(inked.isEmpty());
-    const int lineHeight = toolkit::lineHeightPixels({"MS Sans Serif", 41.25, 700, true, 204});
+    const int lineHeight =
+        toolkit::lineHeightPixels(toolkit::resolveDefaults(*toolkit::findControl(w.spec(), board::kVerdictLabel)).font);
     EXPECT_LE(inked.bottom(), label.top() + lineHeight);
     EXPECT_LE(std::abs(inked.center().x() - label.center().x()), 6);
     EXPECT_GT(inked.width(), 150) << "41.25 pt type";

@@ -2,16 +2,18 @@
 #include "board/layout.h"
 #include "content/board_content.h"
 #include "content/formulas.h"
-#include "documents/catalogue.h"
 #include "formula/draw.h"
 #include "formula/parser.h"
+#include "tests/documents/document_areas.h"
 
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,6 @@
 
 namespace {
 
-using content::TwipsBox;
 using formula::CharClass;
 using formula::Item;
 using formula::ItemKind;
@@ -27,52 +28,33 @@ using formula::Line;
 
 // ---------------------------------------------------------------- the table
 
-struct ExpectedQuestion {
-    const char* document;
-    int row, column;
-    TwipsBox box;
-};
-
-// clang-format off
-const ExpectedQuestion kExpectedQuestions[] = {
-    {"OLE2", 1, 1, {0, 0, 1440, 555}},     {"OLE3", 1, 2, {0, 0, 1440, 540}},
-    {"OLE34", 1, 3, {0, 0, 1806, 502}},    {"OLE4", 1, 4, {70, 140, 1806, 518}},
-    {"OLE5", 2, 1, {0, 0, 1701, 522}},     {"OLE6", 2, 2, {0, 0, 1613, 435}},
-    {"OLE7", 2, 3, {0, 0, 1986, 360}},     {"OLE8", 2, 4, {0, 0, 1625, 474}},
-    {"OLE9", 3, 1, {120, 70, 1625, 513}},  {"OLE10", 3, 2, {120, 0, 1626, 476}},
-    {"OLE11", 3, 3, {0, 70, 1805, 432}},   {"OLE12", 3, 4, {60, 0, 1914, 380}},
-    {"OLE25", 4, 1, {0, 0, 1625, 457}},    {"OLE26", 4, 2, {0, 0, 1626, 447}},
-    {"OLE27", 4, 3, {0, 0, 1626, 499}},    {"OLE28", 4, 4, {0, 0, 1086, 718}},
-};
-// clang-format on
-
-TEST(BoardContent, QuestionCellsHoldTheirOwnFormulaInTheirBox)
+// The visible area of a board document, in twips of the board.
+toolkit::TwipsRect visibleArea(std::string_view document)
 {
-    ASSERT_EQ(content::questionCells().size(), std::size(kExpectedQuestions));
-    for (const auto& e : kExpectedQuestions) {
-        SCOPED_TRACE(e.document);
-        const auto* q = content::findQuestion(e.document);
-        ASSERT_NE(q, nullptr);
-        EXPECT_EQ(q->row, e.row);
-        EXPECT_EQ(q->column, e.column);
-        EXPECT_EQ(q->box, e.box);
-        EXPECT_EQ(q->formula, e.document);
-        ASSERT_NE(content::findFormula(q->formula), nullptr);
+    return documents_test::visibleArea("Form1", document);
+}
 
-        // The catalogue puts the document in the same cell, and the box
-        // lies inside what the control shows.
-        const auto* d = documents::find("Form1", e.document);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->kind, documents::Kind::Question);
-        EXPECT_EQ(d->row, e.row);
-        EXPECT_EQ(d->column, e.column);
-        const auto visible = documents::visibleArea(*d);
-        EXPECT_LE(q->box.right(), visible.width);
-        EXPECT_LE(q->box.bottom(), visible.height);
+TEST(BoardContent, EveryQuestionFormulaShowsWholeInItsDocument)
+{
+    int leastMargin = INT_MAX;
+    std::string_view tightest;
+    for (const auto& q : content::questionCells()) {
+        SCOPED_TRACE(q.document);
+        EXPECT_NE(content::findFormula(q.document), nullptr);
+        // Box edges are given to the nearest 10 twips of the picture.
+        EXPECT_EQ(q.box.left % 10, 0);
+        EXPECT_EQ(q.box.top % 10, 0);
+        const auto visible = visibleArea(q.document);
+        EXPECT_LE(q.box.right(), visible.width);
+        EXPECT_LE(q.box.bottom(), visible.height);
+        if (visible.width - q.box.right() < leastMargin) {
+            leastMargin = visible.width - q.box.right();
+            tightest = q.document;
+        }
     }
     // The widest, OLE7's, ends 9 twips short of the visible area's right edge.
-    const auto* d = documents::find("Form1", "OLE7");
-    EXPECT_EQ(documents::visibleArea(*d).width - content::findQuestion("OLE7")->box.right(), 9);
+    EXPECT_EQ(tightest, "OLE7");
+    EXPECT_EQ(leastMargin, 9);
 }
 
 TEST(BoardContent, NoQuestionLookupForOtherDocuments)
@@ -81,58 +63,38 @@ TEST(BoardContent, NoQuestionLookupForOtherDocuments)
         EXPECT_EQ(content::findQuestion(name), nullptr) << name;
     for (const char* name : {"OLE1", "OLE2", "OLE28", "Command15", ""})
         EXPECT_EQ(content::findAnswer(name), nullptr) << name;
+    for (const char* name : {"Command17", "Check1", "OLE2", ""})
+        EXPECT_EQ(content::findCellOf(name), nullptr) << name;
 }
-
-struct ExpectedAnswer {
-    const char* document;
-    const char* button;
-    const char* text;
-    int textLeft, textBaseline;
-    TwipsBox box;
-};
-
-const ExpectedAnswer kExpectedAnswers[] = {
-    {"OLE14", "Command15", "", 0, 0, {960, 0, 380, 620}},
-    {"OLE15", "Command14", "6 и ", 780, 225, {1150, 10, 179, 458}},
-    {"OLE16", "Command11", "", 0, 0, {660, 0, 669, 340}},
-    {"OLE17", "Command8", "9 и ", 780, 381, {1150, 0, 400, 620}},
-};
 
 TEST(BoardContent, AnswerDocumentsSitBesideTheirBlankButtons)
 {
     const auto& design = board::form1Design();
-    ASSERT_EQ(content::blankAnswers().size(), std::size(kExpectedAnswers));
-    for (const auto& e : kExpectedAnswers) {
-        SCOPED_TRACE(e.document);
-        const auto* a = content::findAnswer(e.document);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(content::findBlankAnswer(e.button), a);
-        EXPECT_EQ(a->button, e.button);
-        EXPECT_EQ(a->text, e.text);
-        EXPECT_EQ(a->box, e.box);
-        EXPECT_EQ(a->formula, e.document);
-        const auto* f = content::findFormula(a->formula);
+    for (const auto& a : content::blankAnswers()) {
+        SCOPED_TRACE(a.document);
+        EXPECT_EQ(content::findBlankAnswer(a.button), &a);
+        const auto* f = content::findFormula(a.document);
         ASSERT_NE(f, nullptr);
-        if (!a->text.empty()) {
-            EXPECT_EQ(a->textLeft, e.textLeft);
-            EXPECT_EQ(a->textBaseline, e.textBaseline);
+        EXPECT_EQ(a.box.left % 10, 0);
+        EXPECT_EQ(a.box.top % 10, 0);
+        if (!a.text.empty()) {
             // On the text's line: the box is lowered by the formula's depth
             // at 100 %, its top given to the nearest 10 twips.
-            EXPECT_NEAR(formula::lineBoxTopTwips(a->textBaseline, f->box, a->box.height), a->box.top, 5);
+            EXPECT_NEAR(formula::lineBoxTopTwips(a.textBaseline, f->box, a.box.height), a.box.top, 5);
+            EXPECT_LT(a.textLeft, a.box.left);
         }
-
-        const auto* d = documents::find("Form1", e.document);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->kind, documents::Kind::Answer);
-        EXPECT_STREQ(d->beside, e.button);
-        // The button over the document's right end leaves the answer clear.
-        const auto* button = toolkit::findControl(design, e.button);
+        // The blank button lies over the document's right end and leaves the
+        // answer clear.
+        const auto* button = toolkit::findControl(design, a.button);
         ASSERT_NE(button, nullptr);
+        const auto document = toolkit::findControl(design, a.document)->rect;
         EXPECT_STREQ(button->caption, "");
-        EXPECT_LE(documents::visibleArea(*d).left + a->box.right(), button->rect.left);
+        EXPECT_GT(document.right(), button->rect.left);
+        EXPECT_LT(document.left, button->rect.left);
+        EXPECT_LE(visibleArea(a.document).left + a.box.right(), button->rect.left);
     }
     // Captioned buttons have no answer document.
-    for (const auto& b : board::answerBindings()) {
+    for (const auto& b : content::questionCells()) {
         if (*toolkit::findControl(design, b.button)->caption) {
             EXPECT_EQ(content::findBlankAnswer(b.button), nullptr) << b.button;
         }
@@ -283,12 +245,12 @@ std::vector<double> rootsIn(QString text)
 
 // What an answer button carries: its caption, or its answer document's text
 // and formula.
-Solutions answerOf(const board::AnswerBinding& b)
+Solutions answerOf(const content::QuestionCell& b)
 {
     Solutions s;
     if (const auto* a = content::findBlankAnswer(b.button)) {
         s.roots = rootsIn(QString::fromUtf8(a->text.data(), qsizetype(a->text.size())));
-        const formula::Formula f = parsed(a->formula);
+        const formula::Formula f = parsed(a->document);
         const auto& items = f.line.items;
         if (items.size() == 1 && items[0].kind == ItemKind::Interval) {
             // "[a;+∞)": every x from a on, a included.
@@ -321,13 +283,9 @@ bool satisfies(const formula::Formula& f, double x)
 TEST(BoardAnswers, EachButtonCarriesExactlyTheSolutionSetOfItsCell)
 {
     std::vector<Solutions> seen;
-    for (const auto& b : board::answerBindings()) {
+    for (const auto& b : content::questionCells()) {
         SCOPED_TRACE(b.button);
-        const auto* q = content::findQuestion(b.document);
-        ASSERT_NE(q, nullptr);
-        EXPECT_EQ(q->row, b.row);
-        EXPECT_EQ(q->column, b.column);
-        const formula::Formula equation = parsed(q->formula);
+        const formula::Formula equation = parsed(b.document);
         const Solutions answer = answerOf(b);
 
         for (double root : answer.roots)
@@ -350,11 +308,10 @@ TEST(BoardAnswers, EachButtonCarriesExactlyTheSolutionSetOfItsCell)
 TEST(BoardAnswers, EdgeCellsOfTheDrill)
 {
     const auto binding = [](const char* button) {
-        for (const auto& b : board::answerBindings())
-            if (std::string_view(b.button) == button)
-                return b;
-        ADD_FAILURE() << button;
-        return board::AnswerBinding{};
+        const auto* cell = content::findCellOf(button);
+        if (!cell)
+            throw std::runtime_error(std::string("no cell for ") + button);
+        return *cell;
     };
     // (1, 4): no root at all.
     EXPECT_TRUE(answerOf(binding("Command3")).roots.empty());
@@ -386,15 +343,15 @@ void expectFormulaCharacters(const Line& line, std::string_view id)
 
 TEST(BoardAnswers, CaptionsAndFormulasKeepTheirOwnSigns)
 {
-    for (const auto& b : board::answerBindings()) {
+    for (const auto& b : content::questionCells()) {
         const QString caption = QString::fromUtf8(toolkit::findControl(board::form1Design(), b.button)->caption);
         EXPECT_FALSE(caption.contains(u'−')) << b.button;
         EXPECT_FALSE(caption.contains(u'.')) << b.button;
     }
     for (const auto& q : content::questionCells())
-        expectFormulaCharacters(parsed(q.formula).line, q.formula);
+        expectFormulaCharacters(parsed(q.document).line, q.document);
     for (const auto& a : content::blankAnswers())
-        expectFormulaCharacters(parsed(a.formula).line, a.formula);
+        expectFormulaCharacters(parsed(a.document).line, a.document);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "board/layout.h"
 #include "content/board_content.h"
-#include "documents/catalogue.h"
 #include "documents/drawing.h"
 #include "documents/pictures.h"
+#include "tests/documents/document_areas.h"
 #include "tests/documents/qt_geometry_printers.h"
 #include "toolkit/colour.h"
 #include "toolkit/window.h"
@@ -63,7 +63,8 @@ QRect boxPixels(const content::TwipsBox& b)
     return px({b.left, b.top, b.width, b.height}).adjusted(-1, -1, 1, 1);
 }
 
-QSize visiblePixels(const documents::Document& d) { return px(documents::visibleArea(d)).size(); }
+// What a board document shows, in pixels of the board.
+QRect visiblePixels(std::string_view document) { return px(documents_test::visibleArea("Form1", document)); }
 
 TEST(BoardDocuments, AQuestionDocumentDrawsItsFormulaAloneInItsBox)
 {
@@ -80,7 +81,7 @@ TEST(BoardDocuments, AQuestionDocumentDrawsItsFormulaAloneInItsBox)
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_TRUE(boxPixels(q.box).contains(ink)) << str(ink) << " in " << str(boxPixels(q.box));
         // Whole at the design size: nothing lies under the border.
-        EXPECT_TRUE(QRect(QPoint(0, 0), visiblePixels(*documents::find("Form1", q.document.data()))).contains(ink))
+        EXPECT_TRUE(QRect(QPoint(0, 0), visiblePixels(q.document).size()).contains(ink))
             << str(ink);
     }
 }
@@ -141,10 +142,9 @@ TEST(BoardDocuments, OnlyTheLowestRowOfTheTwoDenominatorsIsCutOff)
 {
     for (const auto& a : content::blankAnswers()) {
         SCOPED_TRACE(std::string(a.document));
-        const auto* doc = documents::find("Form1", a.document.data());
         const QImage img = playAlone(drawingOf(a.document.data()));
         const QRect ink = inkBounds(img);
-        const QSize visible = visiblePixels(*doc);
+        const QSize visible = visiblePixels(a.document).size();
         EXPECT_LE(ink.right(), visible.width() - 1);
         const bool cut = a.document == "OLE14" || a.document == "OLE17";
         if (!cut) {
@@ -195,7 +195,7 @@ TEST_F(BoardFormulas, QuestionInkStaysInsideTheFormulaBox)
 {
     for (const auto& q : content::questionCells()) {
         SCOPED_TRACE(std::string(q.document));
-        const QRect visible = px(documents::visibleArea(*documents::find("Form1", q.document.data())));
+        const QRect visible = visiblePixels(q.document);
         const QRect box = boxPixels(q.box).translated(visible.topLeft()) & visible;
         EXPECT_EQ(ink(visible, box), 0);
         // Dark strokes, not a faint smudge: a good part of the box is ink.
@@ -208,7 +208,7 @@ TEST_F(BoardFormulas, NoBlankButtonCoversItsAnswer)
     const auto& design = board::form1Design();
     for (const auto& a : content::blankAnswers()) {
         SCOPED_TRACE(std::string(a.document));
-        const QRect visible = px(documents::visibleArea(*documents::find("Form1", a.document.data())));
+        const QRect visible = visiblePixels(a.document);
         const QRect button = px(toolkit::findControl(design, a.button.data())->rect);
         const QRect drawn = inkBounds(playAlone(drawingOf(a.document.data()))).translated(visible.topLeft());
         EXPECT_LT(drawn.right(), button.left()) << str(drawn) << " " << str(button);

@@ -1,7 +1,9 @@
 #include "board/layout.h"
+#include "content/board_content.h"
 #include "content/pictures.h"
 #include "documents/catalogue.h"
 #include "documents/pictures.h"
+#include "tests/documents/document_areas.h"
 #include "tests/documents/qt_geometry_printers.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
@@ -32,18 +34,22 @@ const QColor& windowBackground()
     return c;
 }
 
-// The photograph as the hidden picture draws it: 1024 x 768 pixels stretched
-// onto logical (0, 0)-(3900, 3000) of a 4112 x 3004 extent played at 17374 x
-// 12700 hundredths, from the top left of OLE1's visible area. Each screen
-// pixel is the mean of the photograph's pixels under it.
+// The visible area of a board document in pixels of the board.
+QRect visiblePixels(std::string_view document) { return px(documents_test::visibleArea("Form1", document)); }
+
+// The photograph as the hidden picture draws it: the bitmap stretched onto
+// its target in the picture's extent, played at the natural size from the
+// top left of OLE1's visible area. Each screen pixel is the mean of the
+// photograph's pixels under it.
 class DrawnPhotograph {
 public:
     explicit DrawnPhotograph(const QImage& photo)
-        : photo_(photo.convertToFormat(QImage::Format_RGB32)),
-          origin_(px(documents::visibleArea(*documents::find("Form1", "OLE1"))).topLeft()),
-          width_(3900.0 / 4112 * toolkit::hundredthsMmToPixels(17374)),
-          height_(3000.0 / 3004 * toolkit::hundredthsMmToPixels(12700))
+        : photo_(photo.convertToFormat(QImage::Format_RGB32)), origin_(visiblePixels("OLE1").topLeft())
     {
+        const auto& d = documents_test::document("Form1", "OLE1");
+        const auto& t = documents::kPhotographTarget;
+        width_ = double(t.width) / d.extent.width * toolkit::hundredthsMmToPixels(d.naturalHundredths.width);
+        height_ = double(t.height) / d.extent.height * toolkit::hundredthsMmToPixels(d.naturalHundredths.height);
     }
 
     QColor at(QPoint surface) const
@@ -68,7 +74,7 @@ public:
 private:
     QImage photo_;
     QPoint origin_;
-    double width_, height_;
+    double width_ = 0, height_ = 0;
 };
 
 bool near(const QColor& a, const QColor& b, int tolerance)
@@ -85,21 +91,8 @@ bool backOrInk(const QColor& pixel, const QColor& back)
            std::abs(pixel.blue() - t * back.blue()) <= 2;
 }
 
-struct Cell {
-    const char* label;
-    const char* box;
-    const char* document;
-};
-
-// Row by row from the top left.
-const Cell kCells[16] = {
-    {"Label1", "Check1", "OLE2"},   {"Label2", "Check2", "OLE3"},   {"Label6", "Check3", "OLE34"},
-    {"Label13", "Check4", "OLE4"},  {"Label4", "Check5", "OLE5"},   {"Label5", "Check6", "OLE6"},
-    {"Label3", "Check7", "OLE7"},   {"Label14", "Check8", "OLE8"},  {"Label7", "Check9", "OLE9"},
-    {"Label8", "Check10", "OLE10"}, {"Label9", "Check11", "OLE11"}, {"Label15", "Check12", "OLE12"},
-    {"Label10", "Check13", "OLE25"}, {"Label11", "Check14", "OLE26"}, {"Label12", "Check15", "OLE27"},
-    {"Label16", "Check16", "OLE28"},
-};
+using Cell = content::QuestionCell;
+const auto& kCells = content::kQuestionCells; // row by row from the top left
 
 class Board : public ::testing::Test {
 protected:
@@ -117,7 +110,7 @@ protected:
     void uncover(const Cell& c)
     {
         ASSERT_TRUE(w.hideControl(c.label).ok);
-        ASSERT_TRUE(w.hideControl(c.box).ok);
+        ASSERT_TRUE(w.hideControl(c.checkBox).ok);
         ASSERT_TRUE(w.hideControl(c.document).ok);
     }
 
@@ -146,7 +139,7 @@ std::vector<QRect> checkBoxes()
 {
     std::vector<QRect> boxes;
     for (const auto& c : kCells)
-        boxes.push_back(px(toolkit::findControl(board::form1Design(), c.box)->rect));
+        boxes.push_back(px(toolkit::findControl(board::form1Design(), c.checkBox)->rect));
     return boxes;
 }
 
@@ -183,7 +176,7 @@ TEST_F(Board, AtStartThePhotographShowsOnlyInTheBands)
 
     // Nothing of it shows through a question document.
     for (const auto& c : kCells) {
-        const QRect inside = px(documents::visibleArea(*documents::find("Form1", c.document)));
+        const QRect inside = visiblePixels(c.document);
         SCOPED_TRACE(c.document);
         int stray = 0;
         for (int y = inside.top(); y <= inside.bottom(); ++y)
@@ -198,7 +191,7 @@ TEST_F(Board, AtStartThePhotographShowsOnlyInTheBands)
 TEST_F(Board, UncoveringACellShowsThePhotographThere)
 {
     const Cell cells[] = {kCells[5], kCells[10], kCells[15]}; // (2, 2), (3, 3), (4, 4)
-    const QRect grid = px(documents::visibleArea(*documents::find("Form1", "OLE1")));
+    const QRect grid = visiblePixels("OLE1");
     for (const auto& c : cells) {
         SCOPED_TRACE(c.document);
         uncover(c);
@@ -208,7 +201,7 @@ TEST_F(Board, UncoveringACellShowsThePhotographThere)
         for (const auto& other : kCells)
             if (other.document != c.document)
                 neighbours.push_back(px(toolkit::findControl(board::form1Design(), other.document)->rect));
-        for (const char* name : {c.document, c.box}) {
+        for (const std::string_view name : {c.document, c.checkBox}) {
             const QRect r = px(toolkit::findControl(board::form1Design(), name)->rect).intersected(grid);
             EXPECT_GT(photographShare(img, r, neighbours), 0.97) << name;
         }
@@ -220,7 +213,7 @@ TEST_F(Board, UncoveringACellShowsThePhotographThere)
 TEST_F(Board, DecorativePictureShowsWindowBackgroundAroundItsDrawing)
 {
     const QImage img = grab();
-    const QRect inside = px(documents::visibleArea(*documents::find("Form1", "OLE13")));
+    const QRect inside = visiblePixels("OLE13");
     auto inkInColumns = [&](int from, int to) {
         int n = 0;
         for (int x = inside.left() + from; x < inside.left() + to; ++x)
@@ -292,7 +285,7 @@ TEST_F(UncoveredBoard, ShowsTheLeft876ColumnsAndTop713Rows)
     for (const auto& c : kCells)
         uncover(c);
     const QImage img = grab();
-    const QRect inside = px(documents::visibleArea(*documents::find("Form1", "OLE1")));
+    const QRect inside = visiblePixels("OLE1");
     ASSERT_EQ(inside.size(), QSize(533, 445));
     int beyond = 0, back = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y)

@@ -1,6 +1,6 @@
 #include "content/pictures.h"
-#include "documents/catalogue.h"
 #include "documents/pictures.h"
+#include "tests/documents/document_areas.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,8 +17,7 @@ namespace {
 // at its natural size from the top left corner of the visible area.
 QImage playAsOnTheBoard(const documents::Drawing& d)
 {
-    const auto* ole1 = documents::find("Form1", "OLE1");
-    const QRect area = toolkit::toPixels(documents::visibleArea(*ole1));
+    const QRect area = toolkit::toPixels(documents_test::visibleArea("Form1", "OLE1"));
     QImage img(area.size(), QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter painter(&img);

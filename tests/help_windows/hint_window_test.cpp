@@ -3,6 +3,7 @@
 #include "documents/catalogue.h"
 #include "documents/pictures.h"
 #include "help_windows/designs.h"
+#include "tests/documents/document_areas.h"
 #include "toolkit/colour.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
@@ -56,8 +57,8 @@ QRect inkIn(const QImage& img, const QRect& area, const QColor& back)
 QImage renderCard(double pixelsPerTwip)
 {
     const documents::Document& d = hintDocument();
-    const QSize size(int(std::ceil(d.naturalTwips.width * pixelsPerTwip)),
-                     int(std::ceil(d.naturalTwips.height * pixelsPerTwip)));
+    const documents::Size natural = documents_test::naturalTwips(d);
+    const QSize size(int(std::ceil(natural.width * pixelsPerTwip)), int(std::ceil(natural.height * pixelsPerTwip)));
     QImage img(size, QImage::Format_RGB32);
     img.fill(windowBackground());
     QPainter painter(&img);
