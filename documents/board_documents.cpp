@@ -1,5 +1,6 @@
 #include "content/board_content.h"
 #include "documents/pictures.h"
+#include "formula/metrics.h"
 #include "toolkit/units.h"
 
 #include <QString>
@@ -11,25 +12,6 @@ namespace {
 // Text of the answer documents: Times New Roman, 12 pt, regular, black.
 constexpr double kTextEmTwips = 12.0 * toolkit::kTwipsPerPoint;
 constexpr int kCyrillicCharset = 204;
-
-// Times New Roman's advance widths, in ems, for the characters the answer
-// texts use; Liberation Serif has the same widths (2048 units to the em).
-struct Advance {
-    char16_t ch;
-    double em;
-};
-constexpr Advance kAdvances[] = {
-    {u' ', 512.0 / 2048}, {u'6', 1024.0 / 2048}, {u'9', 1024.0 / 2048}, {u'и', 1096.0 / 2048},
-};
-
-double advanceEm(char16_t ch)
-{
-    for (const auto& a : kAdvances)
-        if (a.ch == ch)
-            return a.em;
-    // Digits share one width; anything else would be a new text in the table.
-    return 0.5;
-}
 
 // Twips of the picture per logical unit, x and y apart, as the extent is
 // stretched onto the natural size.
@@ -55,8 +37,9 @@ TextRun answerText(const Document& d, const content::BlankAnswer& a)
     run.colour = Qt::black;
     run.origin = QPointF(a.textLeft / s.x, a.textBaseline / s.y);
     run.text = QString::fromUtf8(a.text.data(), qsizetype(a.text.size()));
+    // The design face's advances; the stand-in face has the same.
     for (const QChar c : run.text)
-        run.advances.push_back(advanceEm(c.unicode()) * kTextEmTwips / s.x);
+        run.advances.push_back(formula::designAdvanceEm(c.unicode()) * kTextEmTwips / s.x);
     return run;
 }
 

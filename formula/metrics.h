@@ -21,4 +21,9 @@ Unit advanceOf(char16_t c, SizeLevel size);
 Unit inkLeftOf(char16_t c, SizeLevel size);
 Unit inkRightOf(char16_t c, SizeLevel size);
 
+// The advance of a character in its design face, in ems: the formulas'
+// characters (the variables in italic), and the upright text characters of
+// the answer documents; 0 for any other.
+double designAdvanceEm(char16_t c);
+
 } // namespace formula
