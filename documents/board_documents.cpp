@@ -13,33 +13,21 @@ namespace {
 constexpr double kTextEmTwips = 12.0 * toolkit::kTwipsPerPoint;
 constexpr int kCyrillicCharset = 204;
 
-// Twips of the picture per logical unit, x and y apart, as the extent is
-// stretched onto the natural size.
-struct Scale {
-    double x, y;
-};
-
-Scale twipsPerUnit(const Document& d)
-{
-    return {toolkit::hundredthsMmToTwips(d.naturalHundredths.width) / d.extent.width,
-            toolkit::hundredthsMmToTwips(d.naturalHundredths.height) / d.extent.height};
-}
-
 QRectF boxOf(const content::TwipsBox& b) { return QRectF(b.left, b.top, b.width, b.height); }
 
 TextRun answerText(const Document& d, const content::BlankAnswer& a)
 {
-    const Scale s = twipsPerUnit(d);
+    const TwipsToLogical s = TwipsToLogical::of(d);
     TextRun run;
     run.face = "Times New Roman";
-    run.height = kTextEmTwips / s.y;
+    run.height = kTextEmTwips * s.y;
     run.charset = kCyrillicCharset;
     run.colour = Qt::black;
-    run.origin = QPointF(a.textLeft / s.x, a.textBaseline / s.y);
+    run.origin = s.at(a.textLeft, a.textBaseline);
     run.text = QString::fromUtf8(a.text.data(), qsizetype(a.text.size()));
     // The design face's advances; the stand-in face has the same.
     for (const QChar c : run.text)
-        run.advances.push_back(formula::designAdvanceEm(c.unicode()) * kTextEmTwips / s.x);
+        run.advances.push_back(formula::designAdvanceEm(c.unicode()) * kTextEmTwips * s.x);
     return run;
 }
 

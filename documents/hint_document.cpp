@@ -14,20 +14,6 @@ namespace documents {
 
 namespace {
 
-// Twips of the picture onto its logical units, as playing maps them back.
-struct Scale {
-    double x, y;
-    QPointF at(double tx, double ty) const { return {tx * x, ty * y}; }
-    QPointF at(toolkit::TwipsPoint p) const { return at(p.x, p.y); }
-    QRectF rect(const toolkit::TwipsRect& r) const { return {at(r.left, r.top), at(r.right(), r.bottom())}; }
-};
-
-Scale scaleOf(const Document& d)
-{
-    return {d.extent.width / toolkit::hundredthsMmToTwips(d.naturalHundredths.width),
-            d.extent.height / toolkit::hundredthsMmToTwips(d.naturalHundredths.height)};
-}
-
 // The stand-in face's advances for `text` at `height` logical units, one
 // per code point.
 std::vector<double> faceAdvances(const toolkit::FontSpec& spec, const QString& text, double height)
@@ -45,7 +31,7 @@ std::vector<double> faceAdvances(const toolkit::FontSpec& spec, const QString& t
     return advances;
 }
 
-TextRun textRun(const content::HintRun& run, const content::HintTextStyle& style, int baseline, Scale s)
+TextRun textRun(const content::HintRun& run, const content::HintTextStyle& style, int baseline, TwipsToLogical s)
 {
     TextRun t;
     t.face = style.font.face;
@@ -69,7 +55,7 @@ TextRun textRun(const content::HintRun& run, const content::HintTextStyle& style
 }
 
 // The brace's cubic segments flattened finely enough that no chord shows.
-QPolygonF braceOutline(const content::HintBrace& brace, Scale s)
+QPolygonF braceOutline(const content::HintBrace& brace, TwipsToLogical s)
 {
     constexpr int kStepsPerCurve = 24;
     QPolygonF points;
@@ -89,7 +75,7 @@ QPolygonF braceOutline(const content::HintBrace& brace, Scale s)
 Drawing hintDocumentDrawing(const Document& d)
 {
     Drawing drawing = emptyDrawing(d);
-    const Scale s = scaleOf(d);
+    const TwipsToLogical s = TwipsToLogical::of(d);
     drawing.add(ClipRect{QRectF(QPointF(0, 0), QSizeF(d.extent.width, d.extent.height))});
 
     const auto lines = content::hintLines();

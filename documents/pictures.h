@@ -30,6 +30,22 @@ Drawing hiddenPicture(const QImage& photograph, std::vector<QImage> resampled = 
 // The decorative picture's drawing: `shapes` filled even-odd, in order.
 Drawing decorativePicture(std::span<const content::ClipArtShape> shapes);
 
+// Twips of a document's picture onto its drawing's logical units, x and y
+// apart: the inverse of playing, which stretches the extent onto the natural
+// size.
+struct TwipsToLogical {
+    double x, y; // logical units per twip
+
+    static TwipsToLogical of(const Document& d)
+    {
+        return {d.extent.width / toolkit::hundredthsMmToTwips(d.naturalHundredths.width),
+                d.extent.height / toolkit::hundredthsMmToTwips(d.naturalHundredths.height)};
+    }
+    QPointF at(double tx, double ty) const { return {tx * x, ty * y}; }
+    QPointF at(toolkit::TwipsPoint p) const { return at(p.x, p.y); }
+    QRectF rect(const toolkit::TwipsRect& r) const { return {at(r.left, r.top), at(r.right(), r.bottom())}; }
+};
+
 // A drawing with the document's natural size and extent and nothing in it.
 Drawing emptyDrawing(const Document& d);
 
