@@ -1,7 +1,9 @@
 // Draws every built-in formula in its natural box and at the display scale
 // of its document, at 96 dpi and at four times that, with the boxes outlined.
 // With --dump it prints each layout in points instead.
+#include "content/board_content.h"
 #include "content/formulas.h"
+#include "content/hint_card.h"
 #include "formula/faces.h"
 #include "formula/formula.h"
 
@@ -10,35 +12,34 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
 
-// Display factors of the board's formulas (formula box over natural box).
+// The display factor of a formula: its box in its document over its natural
+// box, x and y apart.
 struct Scale {
-    std::string_view id;
     double horizontal;
     double vertical;
 };
-constexpr std::array kScales{
-    Scale{"OLE2", 1.333, 1.3875}, Scale{"OLE3", 1.309, 1.35},   Scale{"OLE34", 1.237, 1.255},
-    Scale{"OLE4", 1.29, 1.295},   Scale{"OLE5", 1.289, 1.305},  Scale{"OLE6", 0.972, 1.088},
-    Scale{"OLE7", 0.821, 0.90},   Scale{"OLE8", 1.161, 1.185},  Scale{"OLE9", 1.178, 1.166},
-    Scale{"OLE10", 1.099, 1.082}, Scale{"OLE11", 1.062, 1.08},  Scale{"OLE12", 0.921, 0.95},
-    Scale{"OLE25", 1.129, 1.143}, Scale{"OLE26", 1.084, 1.118}, Scale{"OLE27", 1.232, 1.248},
-    Scale{"OLE28", 1.065, 1.057}, Scale{"OLE15", 0.746, 0.74},  Scale{"OLE16", 0.984, 1.0},
-};
 
-Scale scaleOf(std::string_view id)
+Scale scaleOf(const content::FormulaEntry& e)
 {
-    for (const auto& s : kScales)
-        if (s.id == id)
-            return s;
-    return Scale{id, 1.0, 1.0};
+    std::optional<toolkit::TwipsRect> box;
+    if (const auto* q = content::findQuestion(e.id))
+        box = q->box;
+    else if (const auto* a = content::findAnswer(e.id))
+        box = a->box;
+    for (const auto& f : content::hintFormulas())
+        if (e.id == f.id)
+            box = f.box;
+    if (!box)
+        return {1.0, 1.0};
+    return {double(box->width) / e.box.width, double(box->height) / e.box.height};
 }
 
 QString qs(std::u16string_view s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
@@ -76,7 +77,7 @@ QImage sheet(double zoom)
     const double rowGap = 14 * zoom, colGap = 24 * zoom, labelWidth = 70 * zoom;
     double height = rowGap, widest = 0;
     for (const auto& e : content::formulas()) {
-        const Scale s = scaleOf(e.id);
+        const Scale s = scaleOf(e);
         height += std::max(e.box.height, int(e.box.height * s.vertical)) * px + rowGap;
         widest = std::max(widest, e.box.width * px + colGap + e.box.width * s.horizontal * px);
     }
@@ -91,7 +92,7 @@ QImage sheet(double zoom)
     for (const auto& e : content::formulas()) {
         const auto tree = formula::parse(e.linear);
         const auto laid = formula::layout(*tree, e.box);
-        const Scale s = scaleOf(e.id);
+        const Scale s = scaleOf(e);
         const QRectF natural(labelWidth, y, e.box.width * px, e.box.height * px);
         const QRectF scaled(natural.right() + colGap, y, e.box.width * s.horizontal * px,
                             e.box.height * s.vertical * px);

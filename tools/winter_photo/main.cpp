@@ -1,18 +1,19 @@
 // Writes the winter photograph to the file named by the first argument: as
 // raw 24-bit RGB rows (what the program embeds, so that it starts without
 // decoding anything), or as PNG when the name ends in ".png" (to look at).
-// With WIDTH HEIGHT SCREEN_FILE after it, also writes the photograph
-// resampled to that size as raw 32-bit pixels: the board's drawn size on a
-// 96-dpi screen, so that the first paint need not resample it.
+// With SCREEN_FILE after it, also writes the photograph resampled to the
+// board's drawn size on a 96-dpi screen as raw 32-bit pixels, so that the
+// first paint need not resample it.
 
 #include "scene.h"
+
+#include "documents/catalogue.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QString>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -39,8 +40,8 @@ bool writeWhole(const QString& target, const QByteArray& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 5) {
-        std::fprintf(stderr, "usage: %s OUTPUT.rgb|OUTPUT.png [WIDTH HEIGHT SCREEN.rgb32]\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.rgb|OUTPUT.png [SCREEN.rgb32]\n", argv[0]);
         return 2;
     }
     const std::vector<std::uint8_t> pixels = winter::render();
@@ -60,9 +61,10 @@ int main(int argc, char** argv)
     }
     if (!writeWhole(target, bytes))
         return 1;
-    if (argc == 5) {
+    if (argc == 3) {
         // The same resampling the program would do at run time.
-        const QSize size(std::atoi(argv[2]), std::atoi(argv[3]));
+        constexpr documents::Size drawn = documents::photographOnScreen();
+        const QSize size(drawn.width, drawn.height);
         const QImage screen = image.convertToFormat(QImage::Format_RGB32)
                                   .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // Its size first, as two 32-bit words, so the program needs no copy of it.
@@ -71,7 +73,7 @@ int main(int argc, char** argv)
             raw.append(reinterpret_cast<const char*>(&v), sizeof v);
         for (int y = 0; y < screen.height(); ++y)
             raw.append(reinterpret_cast<const char*>(screen.constScanLine(y)), screen.width() * 4);
-        if (screen.size() != size || !writeWhole(QString::fromLocal8Bit(argv[4]), raw))
+        if (screen.size() != size || !writeWhole(QString::fromLocal8Bit(argv[2]), raw))
             return 1;
     }
     return 0;
