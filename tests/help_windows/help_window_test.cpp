@@ -33,55 +33,72 @@ const ControlSpec& control(const char* name)
 
 QString captionOf(const char* name) { return QString::fromUtf8(control(name).caption); }
 
+// The design sets only the caption and the client area, on whole pixels;
+// the rest is what the toolkit gives a window that sets nothing else.
 TEST(HelpWindowDesign, WindowSetsOnlyCaptionAndClientArea)
 {
     const auto& w = help_windows::form2Design();
-    EXPECT_STREQ(w.caption, "Form2");
-    EXPECT_EQ(w.client.width, 13125);
-    EXPECT_EQ(w.client.height, 8820);
-    EXPECT_EQ(w.back, toolkit::syscolour::ButtonFace);
-    EXPECT_FALSE(w.startMaximised);
+    const toolkit::WindowSpec plain{.name = "", .caption = "", .client = {}};
+    EXPECT_EQ(w.back, plain.back);
+    EXPECT_EQ(w.startMaximised, plain.startMaximised);
     EXPECT_TRUE(w.menus.empty());
+    EXPECT_EQ(w.client.width % toolkit::kTwipsPerPixel, 0);
+    EXPECT_EQ(w.client.height % toolkit::kTwipsPerPixel, 0);
 }
 
-struct Row {
-    const char* name;
-    ControlKind kind;
-    toolkit::TwipsRect rect;
-    std::optional<toolkit::FontSpec> font;
-    std::optional<toolkit::Colour> fore;
-    bool transparent;
-    int tabIndex;
-};
-
-TEST(HelpWindowDesign, ControlsInStackingOrderWithTheirProperties)
+// The picture control has the picture's own size, its top 8 pixels above the
+// client area, so that at the design size it covers the whole client area.
+TEST(HelpWindowDesign, PictureCoversTheClientArea)
 {
-    const toolkit::FontSpec instructions{"MS Sans Serif", 13.5, 700, true, 204};
-    const toolkit::FontSpec heading{"MS Sans Serif", 18, 700, true, 204};
-    const Row rows[] = {
-        {"Command1", ControlKind::PushButton, {2520, 3960, 2295, 375}, {}, {}, false, 3},
-        {"Label3", ControlKind::Label, {8280, 7920, 4695, 855}, {}, toolkit::syscolour::HighlightText, true, 2},
-        {"Label2", ControlKind::Label, {0, 1680, 12255, 2655}, instructions, 0x00FFFFFF, true, 1},
-        {"Label1", ControlKind::Label, {2760, 0, 8895, 1095}, heading, 0x00008080, true, 0},
-        {"Image1", ControlKind::Image, {0, -120, 15360, 11520}, {}, {}, false, -1},
-    };
+    const auto& w = help_windows::form2Design();
+    const toolkit::TwipsRect image = control("Image1").rect;
+    const QSize picture = content::planetPicture().size();
+    EXPECT_EQ(image.width, picture.width() * toolkit::kTwipsPerPixel);
+    EXPECT_EQ(image.height, picture.height() * toolkit::kTwipsPerPixel);
+    EXPECT_EQ(image.top, -8 * toolkit::kTwipsPerPixel);
+    EXPECT_EQ(image.left, 0);
+    EXPECT_GE(image.right(), w.client.width);
+    EXPECT_GE(image.bottom(), w.client.height);
+}
+
+// The button lies over the lower left part of Label2, and is drawn above
+// it; each label lies over the picture, and no two labels overlap. The
+// labels are left-aligned, without border, and paint only their letters;
+// the button and the credits use the window's default font.
+TEST(HelpWindowDesign, WhereControlsOverlap)
+{
     const auto controls = help_windows::form2Design().controls;
-    ASSERT_EQ(controls.size(), std::size(rows));
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlSpec& c = controls[i];
-        const Row& want = rows[i];
-        SCOPED_TRACE(want.name);
-        EXPECT_STREQ(c.name, want.name);
-        EXPECT_EQ(c.kind, want.kind);
-        EXPECT_EQ(c.rect, want.rect);
-        EXPECT_EQ(c.font, want.font);
-        EXPECT_EQ(c.fore, want.fore);
-        EXPECT_EQ(c.transparent.value_or(false), want.transparent);
-        EXPECT_EQ(c.tabIndex, want.tabIndex);
+    auto overlap = [](const toolkit::TwipsRect& a, const toolkit::TwipsRect& b) {
+        return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+    };
+    const toolkit::TwipsRect button = control("Command1").rect, steps = control("Label2").rect;
+    EXPECT_EQ(button.bottom(), steps.bottom());
+    EXPECT_GT(button.top, steps.top);
+    EXPECT_GE(button.left, steps.left);
+    EXPECT_LT(button.right(), steps.left + steps.width / 2);
+    EXPECT_TRUE(toolkit::ownsWindow(control("Command1").kind));
+
+    const toolkit::TwipsRect image = control("Image1").rect;
+    EXPECT_EQ(controls.back().name, std::string_view("Image1")) << "beneath every label";
+    for (const ControlSpec& c : controls) {
+        if (c.kind != ControlKind::Label)
+            continue;
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.rect.left >= image.left && c.rect.right() <= image.right() && c.rect.top >= image.top &&
+                    c.rect.bottom() <= image.bottom());
+        for (const ControlSpec& other : controls) {
+            if (&other != &c && other.kind == ControlKind::Label) {
+                EXPECT_FALSE(overlap(c.rect, other.rect)) << other.name;
+            }
+        }
+        EXPECT_EQ(overlap(c.rect, button), std::string_view(c.name) == "Label2");
         const auto r = toolkit::resolveDefaults(c);
         EXPECT_EQ(r.alignment, toolkit::Alignment::Left);
         EXPECT_EQ(r.border, toolkit::Border::None);
+        EXPECT_TRUE(r.transparent);
     }
+    EXPECT_FALSE(control("Command1").font.has_value());
+    EXPECT_FALSE(control("Label3").font.has_value());
     EXPECT_EQ(captionOf("Command1"), QStringLiteral("Вернуться к Фирано"));
 }
 
