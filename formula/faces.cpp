@@ -4,6 +4,7 @@
 #include "toolkit/fonts.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <array>
 
 namespace formula {
@@ -23,6 +24,10 @@ QRawFont load(const QString& family, Style style)
     font.setItalic(style == Style::Italic);
     font.setHintingPreference(kHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::NoFontMerging));
+    // With no font at all Qt gives a placeholder that draws boxes and has
+    // no family; an invalid raw font says so.
+    if (QFontInfo(font).family().isEmpty())
+        return {};
     return QRawFont::fromFont(font);
 }
 
@@ -72,8 +77,11 @@ Faces::Faces()
         return id;
     };
     // A family the system only substituted is no stand-in: its byte codes
-    // are not the symbol font's.
-    const bool symbolIsStandIn = faces_[std::size_t(symbolFace)].familyName().startsWith(symbol);
+    // are not the symbol font's. A face that did not load has no family.
+    const bool symbolIsStandIn = [&] {
+        const QRawFont& f = faces_[std::size_t(symbolFace)];
+        return f.isValid() && f.familyName().startsWith(symbol);
+    }();
 
     const auto resolve = [&](char16_t ch, CharClass cls) {
         const ClassStyle style = styleOf(cls);
