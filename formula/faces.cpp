@@ -11,9 +11,6 @@ namespace formula {
 
 namespace {
 
-// Faces tried after the stand-ins when one lacks a glyph.
-constexpr std::array kFallbackFamilies{"DejaVu Serif", "DejaVu Sans"};
-
 // Formulas are drawn scaled, often by odd factors: outlines are used as
 // designed rather than fitted to a pixel grid at one size.
 constexpr QFont::HintingPreference kHinting = QFont::PreferNoHinting;
@@ -67,13 +64,12 @@ Faces::Faces()
     const int symbolFace = add(load(symbol, Style::Upright));
     // Loading a face costs a good part of the first paint, so a fallback is
     // loaded only once a stand-in turns out to lack a glyph.
-    std::array<std::array<int, 2>, kFallbackFamilies.size()> fallbackIds;
-    for (auto& ids : fallbackIds)
-        ids.fill(-1);
+    const auto fallbackFaces = toolkit::fallbackFaces();
+    std::vector<std::array<int, 2>> fallbackIds(fallbackFaces.size(), {-1, -1});
     const auto fallback = [&](std::size_t family, Style style) {
         int& id = fallbackIds[family][style == Style::Italic ? 1 : 0];
         if (id < 0)
-            id = add(load(QString::fromLatin1(kFallbackFamilies[family]), style));
+            id = add(load(QString::fromLatin1(fallbackFaces[family].family), style));
         return id;
     };
     // A family the system only substituted is no stand-in: its byte codes
@@ -109,7 +105,7 @@ Faces::Faces()
                 g.face = face;
         };
         tryFace(serifFace);
-        for (std::size_t f = 0; f < kFallbackFamilies.size() && g.index == 0; ++f)
+        for (std::size_t f = 0; f < fallbackFaces.size() && g.index == 0; ++f)
             tryFace(fallback(f, fallbackStyle));
         const int first = style.face == Face::Symbol ? symbolFace : serifFace;
         if (g.index == 0)

@@ -1,3 +1,4 @@
+#include "toolkit/fonts.h"
 #include "toolkit/result.h"
 #include "tests/support/qt_printers.h"
 
@@ -83,6 +84,23 @@ TEST(FatalError, MessageBoxIsWhollyRussian)
     EXPECT_EQ(box->buttons().front()->text(), str("Закрыть"));
     for (const QString& text : {box->windowTitle(), box->text(), box->informativeText(), box->buttons().front()->text()})
         expectRussian(text, {QStringLiteral("Form3")});
+}
+
+TEST(MissingFaces, NamedWithTheirPackages)
+{
+    const toolkit::InstalledFace bookman{"URW Bookman", "fonts-urw-base35"};
+    const toolkit::InstalledFace liberation{"Liberation Serif", "fonts-liberation2"};
+    const toolkit::InstalledFace one[] = {bookman};
+    const toolkit::InstalledFace two[] = {bookman, liberation};
+    EXPECT_EQ(toolkit::describe(one), str("font not found: URW Bookman (Debian package fonts-urw-base35)"));
+    EXPECT_EQ(toolkit::describe(two), str("fonts not found: URW Bookman (Debian package fonts-urw-base35), "
+                                          "Liberation Serif (Debian package fonts-liberation2)"));
+    EXPECT_EQ(toolkit::describeInRussian(one), str("не найден шрифт «URW Bookman» (пакет Debian fonts-urw-base35)"));
+    const QString russian = toolkit::describeInRussian(two);
+    EXPECT_EQ(russian, str("не найдены шрифты «URW Bookman» (пакет Debian fonts-urw-base35), "
+                           "«Liberation Serif» (пакет Debian fonts-liberation2)"));
+    expectRussian(russian, {str(bookman.family), str(bookman.package), str(liberation.family),
+                            str(liberation.package), QStringLiteral("Debian")});
 }
 
 } // namespace
