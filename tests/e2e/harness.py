@@ -420,11 +420,13 @@ class Session:
         if not wait_until(ready):
             raise RuntimeError("openbox does not manage windows: " + self._tail("openbox.log"))
 
-    def launch(self, *args):
-        """Starts the program; its output goes to <shots>/<name>-program.log."""
+    def launch(self, *args, env=None):
+        """Starts the program; its output goes to <shots>/<name>-program.log.
+        env: variables to set in the program's environment, on top of program_env."""
         log = open(os.path.join(self.shots, self.name + "-program.log"), "wb")
         self._logs.append(log)
-        self.proc = subprocess.Popen([self.exe, *args], env=self.program_env, stdin=subprocess.DEVNULL,
+        self.proc = subprocess.Popen([self.exe, *args], env=dict(self.program_env, **(env or {})),
+                                     stdin=subprocess.DEVNULL,
                                      stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
         self.park_mouse()
         return self.proc
