@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -22,11 +24,20 @@ struct Drawn {
     formula::Layout layout;
 };
 
-Drawn lay(const char* id)
+// The built-in formula `id`, laid out; nothing (and a failure) when there is none.
+std::optional<Drawn> lay(std::string_view id)
 {
     const auto* entry = content::findFormula(id);
-    EXPECT_NE(entry, nullptr) << id;
-    return Drawn{entry, formula::layout(*formula::parse(entry->linear), entry->box)};
+    if (!entry) {
+        ADD_FAILURE() << "no formula " << id;
+        return std::nullopt;
+    }
+    const auto tree = formula::parse(entry->linear);
+    if (!tree) {
+        ADD_FAILURE() << id << " does not parse";
+        return std::nullopt;
+    }
+    return Drawn{entry, formula::layout(*tree, entry->box)};
 }
 
 // The natural box in pixels, scaled by the two display factors.
@@ -38,7 +49,9 @@ QRectF scaledBox(const formula::NaturalBox& box, double horizontal, double verti
 TEST(FormulaDraw, ScalesPositionsAndSizesByTheirOwnFactors)
 {
     // OLE7 at 82.1 % x 90 %: glyphs 10.8 pt high and closer together, bars 90 % long.
-    const Drawn d = lay("OLE7");
+    const auto found = lay("OLE7");
+    ASSERT_TRUE(found);
+    const Drawn& d = *found;
     const QRectF box = scaledBox(d.entry->box, 0.821, 0.90, {10, 20});
     const formula::Placement p = formula::place(d.layout, d.entry->box, box);
     EXPECT_NEAR(p.horizontal, 0.821, 1e-9);
@@ -70,7 +83,9 @@ TEST(FormulaDraw, ScalesPositionsAndSizesByTheirOwnFactors)
 TEST(FormulaDraw, LineThicknessFollowsTheVerticalFactor)
 {
     // OLE27 at 123.2 % x 124.8 %: a 0.5 pt bar drawn 0.62 pt thick.
-    const Drawn d = lay("OLE27");
+    const auto found = lay("OLE27");
+    ASSERT_TRUE(found);
+    const Drawn& d = *found;
     const auto p = formula::place(d.layout, d.entry->box, scaledBox(d.entry->box, 1.232, 1.248));
     for (const auto& s : p.strokes)
         EXPECT_NEAR(s.width / kPxPerPt, 0.62, 0.005);
@@ -78,7 +93,9 @@ TEST(FormulaDraw, LineThicknessFollowsTheVerticalFactor)
 
 TEST(FormulaDraw, CondensedFencesKeepTheirWidthTimesTheHorizontalFactor)
 {
-    const Drawn d = lay("OLE16");
+    const auto found = lay("OLE16");
+    ASSERT_TRUE(found);
+    const Drawn& d = *found;
     const auto at100 = formula::place(d.layout, d.entry->box, scaledBox(d.entry->box, 1, 1));
     const auto scaled = formula::place(d.layout, d.entry->box, scaledBox(d.entry->box, 0.984, 1.0));
     for (std::size_t i = 0; i < at100.runs.size(); ++i) {
@@ -96,7 +113,9 @@ TEST(FormulaDraw, CondensedFencesKeepTheirWidthTimesTheHorizontalFactor)
 TEST(FormulaPlacement, BoxHangsBelowTheTextBaselineByTheDepthAt100Percent)
 {
     // OLE15 at 74.6 % x 74.0 % on a line of 12 pt text.
-    const Drawn d = lay("OLE15");
+    const auto found = lay("OLE15");
+    ASSERT_TRUE(found);
+    const Drawn& d = *found;
     const double height = d.entry->box.height * 0.74;
     const double top = formula::lineBoxTopTwips(0, d.entry->box, height);
     EXPECT_DOUBLE_EQ(top + height, 240); // lowered by its 12 pt depth
@@ -125,7 +144,9 @@ TEST(FormulaPlacement, GivesTheBoxTopsOfTheDocuments)
         {"F7", 2690, 260, 2490},
     };
     for (const auto& c : cases) {
-        const double top = formula::lineBoxTopTwips(c.textBaseline, lay(c.id).entry->box, c.boxHeight);
+        const auto found = lay(c.id);
+        ASSERT_TRUE(found) << c.id;
+        const double top = formula::lineBoxTopTwips(c.textBaseline, found->entry->box, c.boxHeight);
         EXPECT_NEAR(top, c.listedTop, 5) << c.id;
     }
 }
@@ -164,7 +185,9 @@ TEST(FormulaRender, EveryFormulaInksOnlyInsideItsBox)
 {
     for (double zoom : {1.0, 4.0}) {
         for (const auto& entry : content::formulas()) {
-            const Drawn d = lay(entry.id.data());
+            const auto found = lay(entry.id);
+            ASSERT_TRUE(found);
+            const Drawn& d = *found;
             const int margin = 8;
             const QImage image = render(d, zoom, margin);
             const Ink ink = inkOf(image);
@@ -182,7 +205,9 @@ TEST(FormulaRender, EveryFormulaInksOnlyInsideItsBox)
 
 TEST(FormulaRender, DoesNotDependOnTheDevicesResolution)
 {
-    const Drawn d = lay("OLE28");
+    const auto found = lay("OLE28");
+    ASSERT_TRUE(found);
+    const Drawn& d = *found;
     EXPECT_EQ(render(d, 1, 4, 96), render(d, 1, 4, 300));
 }
 
