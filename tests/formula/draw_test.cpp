@@ -226,10 +226,10 @@ QRectF documentBox(std::string_view id)
         return QRectF(b.left / 15.0, b.top / 15.0, b.width / 15.0, b.height / 15.0);
     };
     for (const auto& q : content::questionCells())
-        if (q.formula == id)
+        if (q.document == id)
             return px(q.box);
     for (const auto& a : content::blankAnswers())
-        if (a.formula == id)
+        if (a.document == id)
             return px(a.box);
     for (const auto& f : content::hintFormulas())
         if (f.id == id)
