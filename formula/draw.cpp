@@ -19,12 +19,11 @@ namespace formula {
 
 namespace {
 
-// 1/32 pt at 96 dpi: 1 pt is 4/3 px.
-constexpr qreal kPixelsPerUnit = 4.0 / 3.0 / kUnitsPerPoint;
+constexpr qreal kPixelsPerUnit = toolkit::pointsToPixels(1.0) / kUnitsPerPoint;
 
 qreal factor(qreal boxPx, int naturalTwips)
 {
-    return naturalTwips > 0 ? boxPx * kTwipsPerPixel / naturalTwips : 1.0;
+    return naturalTwips > 0 ? boxPx * toolkit::kTwipsPerPixel / naturalTwips : 1.0;
 }
 
 SizeLevel levelOf(Unit size) { return size == kSizes.superscript ? SizeLevel::Superscript : SizeLevel::Full; }
@@ -343,7 +342,7 @@ double lineBoxTopTwips(double textBaselineTwips, const NaturalBox& natural, doub
 
 double lineBoxTopPx(double textBaselinePx, const NaturalBox& natural, double boxHeightPx)
 {
-    return textBaselinePx + double(natural.depth()) / kTwipsPerPixel - boxHeightPx;
+    return textBaselinePx + toolkit::twipsToPixels(natural.depth()) - boxHeightPx;
 }
 
 double baselineInBox(const NaturalBox& natural, double boxHeight)

@@ -1,5 +1,7 @@
 #include "toolkit/fonts.h"
 
+#include "toolkit/units.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
@@ -84,7 +86,7 @@ const FaceSubstitute& substituteFor(const char* designFace)
     return kSubstitutes.front();
 }
 
-int emPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int emPixels(double points) { return static_cast<int>(std::lround(pointsToPixels(points))); }
 
 QFont makeFont(const FontSpec& spec) { return makeFontAtPixels(spec, emPixels(spec.points)); }
 
