@@ -29,8 +29,8 @@ struct Failure {
         NoSuchControl, // the window has no control of that name and kind
     };
     Failure() = default;
-    Failure(Operation op, QString window, QString control = {}, Cause cause = Cause::Refused)
-        : operation(op), window(std::move(window)), control(std::move(control)), cause(cause)
+    Failure(Operation op, QString onWindow, QString onControl = {}, Cause why = Cause::Refused)
+        : operation(op), window(std::move(onWindow)), control(std::move(onControl)), cause(why)
     {
     }
 

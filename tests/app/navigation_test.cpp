@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "tests/support/case_names.h"
 #include "tests/support/qt_printers.h"
 
 #include <QAbstractButton>
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"BoardCloseBoxEndsWhateverIsShown",
                  {{Action::Hint, {S, A, S}}, {Action::Help, {H, S, S}}, {Action::CloseBoard, {A, A, A, true}}}},
         Scenario{"ExitEndsWithTheHintShown", {{Action::Hint, {S, A, S}}, {Action::Exit, {A, A, A, true}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // Records the title of every window at the moment it is shown.
 class ShowTitles : public QObject {

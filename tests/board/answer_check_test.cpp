@@ -1,5 +1,6 @@
 #include "board/answer_check.h"
 #include "board/layout.h"
+#include "tests/support/case_names.h"
 #include "tests/support/qt_printers.h"
 #include "toolkit/window.h"
 
@@ -217,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8",
               "Command9", "Command10", "Command11", "Command12", "Command13", "Command14", "Command15",
               "Command16"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(BoardPlay, RandomWalkAgreesWithTheModelAfterEveryStep)
 {

@@ -1,3 +1,4 @@
+#include "tests/support/case_names.h"
 #include "toolkit/fonts.h"
 #include "toolkit/label_layout.h"
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TrailingSpacesDrawNothing", "ab ", 10, {"ab"}},
         Case{"TrailingRunNeverStartsALine", "ab      ", 3, {"ab"}},
         Case{"EveryRunEndsItsLine", "one    two    three", 7, {"one", "two", "three"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(LabelLayoutCentre, CentresEachLineWithItsSpaces)
 {

@@ -537,7 +537,7 @@ void paintStream(Canvas& c)
     // Snow-capped stones in the water.
     Random rng(106);
     for (int i = 0; i < 4; ++i) {
-        const StreamSample& p = path[static_cast<std::size_t>(rng.range(0.1, 0.6) * path.size())];
+        const StreamSample& p = path[static_cast<std::size_t>(rng.range(0.1, 0.6) * static_cast<double>(path.size()))];
         const double side = rng.uniform() < 0.5 ? -1.0 : 1.0;
         const double off = side * rng.range(0.5, 0.8) * p.half;
         const double r = p.half * rng.range(0.15, 0.28) + 1.0;
