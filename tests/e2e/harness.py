@@ -21,7 +21,7 @@ TWIPS_PER_PIXEL = 15
 DEFAULT_TIMEOUT = 10.0
 SCREEN = (1920, 1080)
 
-_options = argparse.Namespace(exe=None, shots=None)
+_options = argparse.Namespace(exe=None, shots=None, design=None)
 _live_sessions = set()  # closed by the SIGTERM handler, e.g. when CTest times a script out
 
 
@@ -665,13 +665,22 @@ class SessionTest(unittest.TestCase):
         self.addCleanup(self.s.close)
 
 
+def design_file():
+    """The design tables' JSON that the build writes (given as --design)."""
+    if not _options.design:
+        raise RuntimeError("no design tables to check against (give --design)")
+    return _options.design
+
+
 def main():
-    """Parses --exe and --shots, then runs the script's unittest cases."""
+    """Parses --exe, --design and --shots, then runs the script's unittest cases."""
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--exe")
+    parser.add_argument("--design")
     parser.add_argument("--shots")
     opts, rest = parser.parse_known_args()
     _options.exe = os.path.abspath(opts.exe) if opts.exe else None
+    _options.design = os.path.abspath(opts.design) if opts.design else None
     _options.shots = os.path.abspath(opts.shots) if opts.shots else None
     for tool in ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "xprop", "xwininfo"):
         if not shutil.which(tool):
