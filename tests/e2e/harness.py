@@ -16,7 +16,6 @@ import tempfile
 import time
 import unittest
 
-SURFACE = (128, 128, 255)  # the board's back colour
 TWIPS_PER_PIXEL = 15
 DEFAULT_TIMEOUT = 10.0
 SCREEN = (1920, 1080)
@@ -600,8 +599,6 @@ class Session:
         """The whole screen, not saved: for polling."""
         return Shot.from_ppm(self._grab())
 
-    _quiet_shot = capture  # the name it had first
-
     def screenshot(self, label="shot"):
         """The whole screen; also saved as <shots>/<name>-NN-<label>.png for a person to see."""
         blob = self._grab()
@@ -612,18 +609,18 @@ class Session:
             subprocess.run([convert, "ppm:-", path], input=blob, capture_output=True, timeout=30)
         return Shot.from_ppm(blob, path)
 
-    def board_surface(self, window, probe_x=1000, timeout=DEFAULT_TIMEOUT):
+    def board_surface(self, window, colour, probe_x, timeout=DEFAULT_TIMEOUT):
         """The board's surface: the part of the X window below its menu bar.
 
         Found by scanning down at probe_x, where nothing is drawn on the surface,
-        until the surface colour starts."""
+        until its colour (the board's back colour) starts."""
         found = [None]
 
         def probe():
             x, y, w, h = window.client()
             shot = self.capture()
             for dy in range(0, min(h, 200)):
-                if shot.pixel(x + probe_x, y + dy) == SURFACE:
+                if shot.pixel(x + probe_x, y + dy) == colour:
                     found[0] = Area(self, x, y + dy, w, h - dy)
                     return dy > 0
             return False
