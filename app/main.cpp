@@ -5,9 +5,9 @@
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    toolkit::initialisePlatform(application);
+    const auto application = toolkit::openApplication(argc, argv);
+    toolkit::initialisePlatform(*application);
     app::Program program;
     program.start();
-    return application.exec();
+    return application->exec();
 }

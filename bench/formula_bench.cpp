@@ -3,6 +3,7 @@
 #include "content/formulas.h"
 #include "formula/faces.h"
 #include "formula/formula.h"
+#include "toolkit/units.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -58,7 +59,8 @@ void BM_DrawAll(benchmark::State& state, double zoom)
     formula::Faces::instance();
     for (auto _ : state) {
         for (const auto& f : all) {
-            const QRectF box(0, 0, f.box.width / 15.0 * zoom, f.box.height / 15.0 * zoom);
+            const QRectF box(0, 0, toolkit::twipsToPixels(f.box.width) * zoom,
+                             toolkit::twipsToPixels(f.box.height) * zoom);
             formula::draw(painter, f.layout, f.box, box);
         }
     }

@@ -9,11 +9,20 @@
 #include <vector>
 
 class QPainter;
+class QTransform;
 
 // Drawing a laid-out formula scaled into its formula box: positions scale by
 // the horizontal and vertical factors apart, glyphs by the vertical factor in
 // their own proportions, line thickness by the vertical factor too (as the
 // glyphs' strokes do). Black, on whatever lies beneath.
+//
+// On the device, glyph baselines and rules are rounded to whole pixels by one
+// rule, so that what the layout puts level, touching or apart stays so: the
+// formula first moves so that its baseline lies on a pixel boundary; then each
+// glyph baseline and each rule's edge goes to the nearest pixel boundary,
+// halves upward and leftward. A rule covers at least one logical pixel across
+// and keeps off the ink of the glyphs beside it; a stroke that meets a rule's
+// end keeps meeting it.
 namespace formula {
 
 struct PlacedRun {
@@ -35,6 +44,7 @@ struct PlacedStroke {
 struct Placement {
     qreal horizontal = 1; // display factors: formula box over natural box
     qreal vertical = 1;
+    qreal baseline = 0; // the formula's baseline, in logical pixels
     std::vector<PlacedRun> runs;
     std::vector<PlacedStroke> strokes;
 };
@@ -42,9 +52,14 @@ struct Placement {
 // Where everything goes in a formula box given in logical pixels.
 Placement place(const Layout& layout, const NaturalBox& natural, const QRectF& boxPx);
 
-// Paints a placement: antialiased, black, no background; the painter's state
-// is left as it was.
-void paint(QPainter& painter, const Placement& placement);
+// Moves glyph baselines and rules onto the pixel grid of a device that the
+// transform (logical to device) maps onto by scaling and moving; under any
+// other transform the placement stays as it is.
+void alignToPixels(Placement& placement, const QTransform& device);
+
+// Paints a placement aligned to the painter's device pixels: antialiased,
+// black, no background; the painter's state is left as it was.
+void paint(QPainter& painter, Placement placement);
 
 void draw(QPainter& painter, const Layout& layout, const NaturalBox& natural, const QRectF& boxPx);
 

@@ -4,14 +4,12 @@
 #include "toolkit/fonts.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <array>
 
 namespace formula {
 
 namespace {
-
-// Faces tried after the stand-ins when one lacks a glyph.
-constexpr std::array kFallbackFamilies{"DejaVu Serif", "DejaVu Sans"};
 
 // Formulas are drawn scaled, often by odd factors: outlines are used as
 // designed rather than fitted to a pixel grid at one size.
@@ -23,6 +21,10 @@ QRawFont load(const QString& family, Style style)
     font.setItalic(style == Style::Italic);
     font.setHintingPreference(kHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::NoFontMerging));
+    // With no font at all Qt gives a placeholder that draws boxes and has
+    // no family; an invalid raw font says so.
+    if (QFontInfo(font).family().isEmpty())
+        return {};
     return QRawFont::fromFont(font);
 }
 
@@ -62,18 +64,20 @@ Faces::Faces()
     const int symbolFace = add(load(symbol, Style::Upright));
     // Loading a face costs a good part of the first paint, so a fallback is
     // loaded only once a stand-in turns out to lack a glyph.
-    std::array<std::array<int, 2>, kFallbackFamilies.size()> fallbackIds;
-    for (auto& ids : fallbackIds)
-        ids.fill(-1);
+    const auto fallbackFaces = toolkit::fallbackFaces();
+    std::vector<std::array<int, 2>> fallbackIds(fallbackFaces.size(), {-1, -1});
     const auto fallback = [&](std::size_t family, Style style) {
         int& id = fallbackIds[family][style == Style::Italic ? 1 : 0];
         if (id < 0)
-            id = add(load(QString::fromLatin1(kFallbackFamilies[family]), style));
+            id = add(load(QString::fromLatin1(fallbackFaces[family].family), style));
         return id;
     };
     // A family the system only substituted is no stand-in: its byte codes
-    // are not the symbol font's.
-    const bool symbolIsStandIn = faces_[std::size_t(symbolFace)].familyName().startsWith(symbol);
+    // are not the symbol font's. A face that did not load has no family.
+    const bool symbolIsStandIn = [&] {
+        const QRawFont& f = faces_[std::size_t(symbolFace)];
+        return f.isValid() && f.familyName().startsWith(symbol);
+    }();
 
     const auto resolve = [&](char16_t ch, CharClass cls) {
         const ClassStyle style = styleOf(cls);
@@ -101,7 +105,7 @@ Faces::Faces()
                 g.face = face;
         };
         tryFace(serifFace);
-        for (std::size_t f = 0; f < kFallbackFamilies.size() && g.index == 0; ++f)
+        for (std::size_t f = 0; f < fallbackFaces.size() && g.index == 0; ++f)
             tryFace(fallback(f, fallbackStyle));
         const int first = style.face == Face::Symbol ? symbolFace : serifFace;
         if (g.index == 0)

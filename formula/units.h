@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/units.h"
+
 // The layout grid: every position and size of a laid-out formula is a whole
 // number of 1/32 pt. Tables are written in points with the _pt suffix, which
 // refuses at compile time any value that falls off the grid.
@@ -8,8 +10,6 @@ namespace formula {
 using Unit = int;
 
 inline constexpr Unit kUnitsPerPoint = 32;
-inline constexpr int kTwipsPerPoint = 20;
-inline constexpr int kTwipsPerPixel = 15;
 
 namespace detail {
 consteval Unit onGrid(long double points)
@@ -30,8 +30,9 @@ consteval Unit operator""_pt(unsigned long long points) { return detail::onGrid(
 // Twips to grid units, rounded to the nearest unit (8 units per 5 twips).
 constexpr Unit twipsToUnits(int twips)
 {
+    constexpr int perPoint = toolkit::kTwipsPerPoint;
     const long long scaled = static_cast<long long>(twips) * kUnitsPerPoint;
-    return static_cast<Unit>((scaled + (scaled >= 0 ? kTwipsPerPoint / 2 : -kTwipsPerPoint / 2)) / kTwipsPerPoint);
+    return static_cast<Unit>((scaled + (scaled >= 0 ? perPoint / 2 : -perPoint / 2)) / perPoint);
 }
 
 constexpr double unitsToPoints(Unit u) { return static_cast<double>(u) / kUnitsPerPoint; }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace toolkit {
 
@@ -22,18 +23,36 @@ struct FontSpec {
     }
 };
 
-// One design face and the installed face that stands for it, with the design
-// face's own vertical metrics (fractions of the em), which decide the line
-// height of label text whatever the stand-in's own metrics are.
+// One design face and the installed face that stands for it, with the
+// Debian package that has that face, and the design face's own vertical
+// metrics (fractions of the em), which decide the line height of label text
+// whatever the stand-in's own metrics are.
 struct FaceSubstitute {
     const char* designFace;
     const char* family;
+    const char* package;
     double ascent;
     double descent;
 };
 
+// An installed face and the Debian package that has it.
+struct InstalledFace {
+    const char* family;
+    const char* package;
+};
+
 std::span<const FaceSubstitute> faceSubstitutes();
 const FaceSubstitute& substituteFor(const char* designFace);
+
+// Faces that formulas take a glyph from when its stand-in lacks it, best first.
+std::span<const InstalledFace> fallbackFaces();
+
+// The stand-ins and the fallbacks that the font database does not have.
+std::vector<InstalledFace> missingFaces();
+// "font not found: URW Bookman (Debian package fonts-urw-base35)", and the
+// same in Russian, for the fatal error that ends the program.
+QString describe(std::span<const InstalledFace> missing);
+QString describeInRussian(std::span<const InstalledFace> missing);
 
 // Font sizes are set in pixels at 96 dpi, the resolution the designs assume.
 int emPixels(double points);

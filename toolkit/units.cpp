@@ -1,5 +1,7 @@
 #include "toolkit/units.h"
 
+#include <QPointF>
+#include <QRect>
 #include <cmath>
 
 namespace toolkit {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QLineF>
-#include <QPointF>
-#include <QRect>
-#include <QRectF>
+class QPointF;
+class QRect;
 
-// Every position in a window design is in twips; the designs assume 96 dpi,
-// where 15 twips make one logical pixel. Qt's device pixel ratio takes care of
-// screens with more pixels per logical pixel.
+// The program's units, in one place. Every position in a window design is in
+// twips; the designs assume 96 dpi, where 15 twips make one logical pixel and
+// a point is 4/3 of one. Qt's device pixel ratio takes care of screens with
+// more pixels per logical pixel. Only the standard library is needed here, so
+// that the formula engine can be built on its own.
 namespace toolkit {
 
 inline constexpr int kTwipsPerPixel = 15;

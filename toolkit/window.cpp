@@ -17,9 +17,9 @@ namespace {
 
 QString nameOf(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
 
-Result noSuchControl(const WindowSpec& w, std::string_view n)
+Result noSuchControl(Operation op, const WindowSpec& w, std::string_view n)
 {
-    return Result::failed(QStringLiteral("%1 has no control %2").arg(QString::fromLatin1(w.name), nameOf(n)));
+    return Result::failed({op, QString::fromLatin1(w.name), nameOf(n), Failure::Cause::NoSuchControl});
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void TopLevel::changeEvent(QEvent* event)
 Window::Window(const WindowSpec& spec) : spec_(spec)
 {
     if (consumeInjectedFault(Operation::Create, name()))
-        fatal(QStringLiteral("cannot create window %1").arg(name()));
+        fatal(Failure{Operation::Create, name()});
 
     top_ = std::make_unique<TopLevel>();
     top_->setObjectName(name());
@@ -136,7 +136,7 @@ void Window::applyTabOrder()
 Result Window::show()
 {
     if (consumeInjectedFault(Operation::Show, name()))
-        return Result::failed(QStringLiteral("cannot show %1").arg(name()));
+        return Result::failed({Operation::Show, name()});
     if (top_->isMinimized())
         // Shown means on the screen, also for a window hidden while minimised.
         top_->setWindowState(top_->stateBeforeMinimised());
@@ -156,7 +156,7 @@ Result Window::show()
 Result Window::hide()
 {
     if (consumeInjectedFault(Operation::Hide, name()))
-        return Result::failed(QStringLiteral("cannot hide %1").arg(name()));
+        return Result::failed({Operation::Hide, name()});
     if (top_->isVisible()) {
         // Hiding moves the focus on and forgets the place; a hidden window
         // keeps both.
@@ -170,7 +170,7 @@ Result Window::hide()
 Result Window::setCaption(const QString& caption)
 {
     if (consumeInjectedFault(Operation::SetCaption, name()))
-        return Result::failed(QStringLiteral("cannot set the caption of %1").arg(name()));
+        return Result::failed({Operation::SetCaption, name()});
     top_->setWindowTitle(caption);
     return Result::success();
 }
@@ -206,7 +206,7 @@ QAction* Window::menuItem(std::string_view n) const
 Result Window::hideControl(std::string_view n)
 {
     if (consumeInjectedFault(Operation::HideControl, nameOf(n)))
-        return Result::failed(QStringLiteral("cannot hide %1").arg(nameOf(n)));
+        return Result::failed({Operation::HideControl, name(), nameOf(n)});
     if (QWidget* w = widgetOf(n)) {
         w->hide();
         return Result::success();
@@ -218,38 +218,38 @@ Result Window::hideControl(std::string_view n)
         }
         return Result::success();
     }
-    return noSuchControl(spec_, n);
+    return noSuchControl(Operation::HideControl, spec_, n);
 }
 
 Result Window::readCheckBox(std::string_view n, bool& ticked) const
 {
-    if (consumeInjectedFault(Operation::ReadValue, nameOf(n)))
-        return Result::failed(QStringLiteral("cannot read %1").arg(nameOf(n)));
+    if (consumeInjectedFault(Operation::ReadCheckBox, nameOf(n)))
+        return Result::failed({Operation::ReadCheckBox, name(), nameOf(n)});
     auto* box = qobject_cast<QCheckBox*>(widgetOf(n));
     if (!box)
-        return noSuchControl(spec_, n);
+        return noSuchControl(Operation::ReadCheckBox, spec_, n);
     ticked = box->checkState() == Qt::Checked;
     return Result::success();
 }
 
 Result Window::setCheckBox(std::string_view n, bool ticked)
 {
-    if (consumeInjectedFault(Operation::SetValue, nameOf(n)))
-        return Result::failed(QStringLiteral("cannot set %1").arg(nameOf(n)));
+    if (consumeInjectedFault(Operation::SetCheckBox, nameOf(n)))
+        return Result::failed({Operation::SetCheckBox, name(), nameOf(n)});
     auto* box = qobject_cast<QCheckBox*>(widgetOf(n));
     if (!box)
-        return noSuchControl(spec_, n);
+        return noSuchControl(Operation::SetCheckBox, spec_, n);
     box->setChecked(ticked);
     return Result::success();
 }
 
 Result Window::setLabelCaption(std::string_view n, const QString& caption)
 {
-    if (consumeInjectedFault(Operation::SetText, nameOf(n)))
-        return Result::failed(QStringLiteral("cannot set the caption of %1").arg(nameOf(n)));
+    if (consumeInjectedFault(Operation::SetLabelCaption, nameOf(n)))
+        return Result::failed({Operation::SetLabelCaption, name(), nameOf(n)});
     auto* w = windowlessOf(n);
     if (!w || w->spec->kind != ControlKind::Label)
-        return noSuchControl(spec_, n);
+        return noSuchControl(Operation::SetLabelCaption, spec_, n);
     if (w->caption != caption) {
         w->caption = caption;
         surface_->update(toPixels(w->spec->rect));
@@ -281,7 +281,7 @@ void Window::onClick(std::string_view n, std::function<void()> handler)
         connect(a, &QAction::triggered, this, [handler] { handler(); });
         return;
     }
-    fatal(QStringLiteral("%1 has no button or menu item %2").arg(name(), nameOf(n)));
+    fatal(Failure{Operation::OnClick, name(), nameOf(n), Failure::Cause::NoSuchControl});
 }
 
 void Window::onCloseBox(std::function<void()> handler)

@@ -104,14 +104,14 @@ TEST(AnswerCheckDeathTest, AFailedOperationIsFatal)
     EXPECT_EXIT(
         {
             toolkit::Window w(board::form1Design());
-            toolkit::injectFault(toolkit::Operation::ReadValue, QStringLiteral("Check1"));
+            toolkit::injectFault(toolkit::Operation::ReadCheckBox, QStringLiteral("Check1"));
             board::pressAnswer(w, cellOf("Command4"));
         },
         ::testing::ExitedWithCode(EXIT_FAILURE), "fatal error: cannot read Check1");
     EXPECT_EXIT(
         {
             toolkit::Window w(board::form1Design());
-            toolkit::injectFault(toolkit::Operation::SetValue, QStringLiteral("Check9"));
+            toolkit::injectFault(toolkit::Operation::SetCheckBox, QStringLiteral("Check9"));
             board::pressAnswer(w, cellOf("Command4"));
         },
         ::testing::ExitedWithCode(EXIT_FAILURE), "fatal error: cannot set Check9");

@@ -332,11 +332,15 @@ def _ere_escape(text):
 class Session:
     """Xvfb + openbox + the program; a context manager that leaves nothing running."""
 
-    def __init__(self, name="session", exe=None, shots=None, launch=True):
+    def __init__(self, name="session", exe=None, shots=None, launch=True, env=None, screen=SCREEN):
+        """env: variables added to the program's environment (QT_SCALE_FACTOR=2, …);
+        screen: the X screen's size in pixels."""
         self.name = name.replace("/", "_")
         self.exe = exe or _options.exe
         self.shots = shots or _options.shots or os.path.join("build", "e2e-shots")
         self.launch_program = launch
+        self.extra_env = dict(env or {})
+        self.screen = tuple(screen)
         self.xvfb = self.wm = self.proc = None
         self.display = None
         self.tmp = None
@@ -382,7 +386,7 @@ class Session:
         try:
             self.xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+                 f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL,
                 stdout=self._log("xvfb.log"), stderr=subprocess.STDOUT, start_new_session=True)
         finally:
@@ -403,7 +407,7 @@ class Session:
         self.display = ":" + number.decode()
         base = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "XAUTHORITY"))}
         base.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp, LC_ALL="C.UTF-8")
-        self.program_env = dict(base, QT_QPA_PLATFORM="xcb")
+        self.program_env = dict(base, QT_QPA_PLATFORM="xcb", **self.extra_env)
         self.env = dict(base, HOME=self.tmp)  # the tools' and openbox's: nothing lands in ~
 
     def _start_wm(self):
@@ -419,11 +423,13 @@ class Session:
         if not wait_until(ready):
             raise RuntimeError("openbox does not manage windows: " + self._tail("openbox.log"))
 
-    def launch(self, *args):
-        """Starts the program; its output goes to <shots>/<name>-program.log."""
+    def launch(self, *args, env=None):
+        """Starts the program; its output goes to <shots>/<name>-program.log.
+        env: variables to set in the program's environment, on top of program_env."""
         log = open(os.path.join(self.shots, self.name + "-program.log"), "wb")
         self._logs.append(log)
-        self.proc = subprocess.Popen([self.exe, *args], env=self.program_env, stdin=subprocess.DEVNULL,
+        self.proc = subprocess.Popen([self.exe, *args], env=dict(self.program_env, **(env or {})),
+                                     stdin=subprocess.DEVNULL,
                                      stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
         self.park_mouse()
         return self.proc
@@ -584,7 +590,7 @@ class Session:
 
     def park_mouse(self):
         """Moves the pointer to the screen's bottom right corner, away from any control."""
-        self.move_mouse(SCREEN[0] - 1, SCREEN[1] - 1)
+        self.move_mouse(self.screen[0] - 1, self.screen[1] - 1)
 
     def key(self, *keys):
         self.run("xdotool", "key", "--delay", "50", *keys)
@@ -654,10 +660,13 @@ class SessionTest(unittest.TestCase):
     """A test case with a fresh Session (program started) per test method."""
 
     launch = True
+    env = None  # added to the program's environment
+    screen = SCREEN
 
     def setUp(self):
         print(flush=True)
-        self.s = Session(name=f"{type(self).__name__}.{self._testMethodName}", launch=self.launch)
+        self.s = Session(name=f"{type(self).__name__}.{self._testMethodName}", launch=self.launch,
+                         env=self.env, screen=self.screen)
         self.s.__enter__()
         self.addCleanup(self.s.close)
 

@@ -112,7 +112,7 @@ TEST_F(WindowOperations, UnknownControlsAndInjectedFaultsFail)
     toolkit::injectFault(toolkit::Operation::Show, QStringLiteral("Test"));
     const auto r = w.show();
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.failure.isEmpty());
+    EXPECT_EQ(toolkit::describe(r.failure), QStringLiteral("cannot show Test"));
     EXPECT_TRUE(w.show().ok); // one failure only
     toolkit::injectFault(toolkit::Operation::HideControl, QStringLiteral("Check1"));
     EXPECT_TRUE(w.hideControl("Label1").ok);

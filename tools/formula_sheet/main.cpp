@@ -6,6 +6,7 @@
 #include "content/hint_card.h"
 #include "formula/faces.h"
 #include "formula/formula.h"
+#include "toolkit/units.h"
 
 #include <QDir>
 #include <QFont>
@@ -73,7 +74,7 @@ void dump()
 // One row per formula: its id, the natural box, the box at its display scale.
 QImage sheet(double zoom)
 {
-    const double px = zoom / 15.0; // pixels per twip
+    const double px = toolkit::twipsToPixels(zoom); // pixels per twip
     const double rowGap = 14 * zoom, colGap = 24 * zoom, labelWidth = 70 * zoom;
     double height = rowGap, widest = 0;
     for (const auto& e : content::formulas()) {
