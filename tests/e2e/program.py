@@ -142,9 +142,11 @@ def board(s):
     return s.window(caption("Form1"))
 
 
-def surface(s, win=None):
-    """The board's surface below its menu bar, found where the board draws no control."""
-    return s.board_surface(win or board(s), window_design("Form1").back, harness.px(empty_surface_x()))
+def surface(s, win=None, scale=1):
+    """The board's surface below its menu bar, found where the board draws no control;
+    scale: device pixels to a pixel of the design (QT_SCALE_FACTOR)."""
+    probe_x = scale * harness.px(empty_surface_x())
+    return s.board_surface(win or board(s), window_design("Form1").back, probe_x)
 
 
 def menu_bar(s, win):
