@@ -16,12 +16,11 @@ import tempfile
 import time
 import unittest
 
-SURFACE = (128, 128, 255)  # the board's back colour
 TWIPS_PER_PIXEL = 15
 DEFAULT_TIMEOUT = 10.0
 SCREEN = (1920, 1080)
 
-_options = argparse.Namespace(exe=None, shots=None)
+_options = argparse.Namespace(exe=None, shots=None, design=None)
 _live_sessions = set()  # closed by the SIGTERM handler, e.g. when CTest times a script out
 
 
@@ -606,8 +605,6 @@ class Session:
         """The whole screen, not saved: for polling."""
         return Shot.from_ppm(self._grab())
 
-    _quiet_shot = capture  # the name it had first
-
     def screenshot(self, label="shot"):
         """The whole screen; also saved as <shots>/<name>-NN-<label>.png for a person to see."""
         blob = self._grab()
@@ -618,18 +615,18 @@ class Session:
             subprocess.run([convert, "ppm:-", path], input=blob, capture_output=True, timeout=30)
         return Shot.from_ppm(blob, path)
 
-    def board_surface(self, window, probe_x=1000, timeout=DEFAULT_TIMEOUT):
+    def board_surface(self, window, colour, probe_x, timeout=DEFAULT_TIMEOUT):
         """The board's surface: the part of the X window below its menu bar.
 
         Found by scanning down at probe_x, where nothing is drawn on the surface,
-        until the surface colour starts."""
+        until its colour (the board's back colour) starts."""
         found = [None]
 
         def probe():
             x, y, w, h = window.client()
             shot = self.capture()
             for dy in range(0, min(h, 200)):
-                if shot.pixel(x + probe_x, y + dy) == SURFACE:
+                if shot.pixel(x + probe_x, y + dy) == colour:
                     found[0] = Area(self, x, y + dy, w, h - dy)
                     return dy > 0
             return False
@@ -674,13 +671,22 @@ class SessionTest(unittest.TestCase):
         self.addCleanup(self.s.close)
 
 
+def design_file():
+    """The design tables' JSON that the build writes (given as --design)."""
+    if not _options.design:
+        raise RuntimeError("no design tables to check against (give --design)")
+    return _options.design
+
+
 def main():
-    """Parses --exe and --shots, then runs the script's unittest cases."""
+    """Parses --exe, --design and --shots, then runs the script's unittest cases."""
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--exe")
+    parser.add_argument("--design")
     parser.add_argument("--shots")
     opts, rest = parser.parse_known_args()
     _options.exe = os.path.abspath(opts.exe) if opts.exe else None
+    _options.design = os.path.abspath(opts.design) if opts.design else None
     _options.shots = os.path.abspath(opts.shots) if opts.shots else None
     for tool in ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "xprop", "xwininfo"):
         if not shutil.which(tool):

@@ -11,43 +11,49 @@ import harness  # noqa: E402
 import program as p  # noqa: E402
 from harness import check  # noqa: E402
 
-BUTTON_FACE = (212, 208, 200)  # the Windows style's button face
-WINDOW_BACKGROUND = (255, 255, 255)
-
-# Rectangles in twips of the board's surface.
-OLE1_VISIBLE = (120, 720, 7995, 6675)
-OLE2 = (120, 720, 2055, 1095)
-OLE13_VISIBLE = (9720, 6840, 4395, 2115)
-CHECK1 = (1800, 1920, 255, 255)
-COMMAND4 = (9480, 2880, 2415, 615)
-QUESTION_DOCUMENTS = {
-    "OLE2": (120, 720, 2055, 1095), "OLE3": (2160, 720, 1935, 1065),
-    "OLE34": (4080, 720, 2055, 1095), "OLE4": (6120, 720, 2055, 1095),
-    "OLE5": (120, 2280, 2055, 1215), "OLE6": (2160, 2280, 1935, 1215),
-    "OLE7": (4080, 2280, 2055, 1215), "OLE8": (6120, 2280, 2055, 1215),
-    "OLE9": (120, 3960, 2055, 1215), "OLE10": (2160, 3960, 1935, 1215),
-    "OLE11": (4080, 3960, 2055, 1215), "OLE12": (6120, 3960, 2055, 1215),
-    "OLE25": (120, 5610, 2055, 1215), "OLE26": (2160, 5610, 1935, 1215),
-    "OLE27": (4080, 5610, 2055, 1215), "OLE28": (6120, 5640, 2055, 1215),
-}
-CHECK_BOXES = [(left, top, 255, 255) for top in (1920, 3600, 5400, 7080)
-               for left in (1800, 3720, 5760, 7800)]
-# Where the hidden picture shows at start: the band under each row of
-# documents, from the grid's left edge to the right end of OLE1's visible area.
-BANDS = [(120, 1815, 7995, 465), (120, 3495, 7995, 465), (120, 5175, 7995, 435), (120, 6855, 7995, 540)]
-# OLE1's own border, 30 twips inside its rectangle, where it frames the grid.
-FRAME = [(90, 690, 8055, 30), (90, 690, 30, 6735), (90, 7395, 8055, 30)]
+# Where the decorative picture's drawing starts and ends in its picture (twips):
+# what the clip art draws, not a design entry.
+CLIP_ART_LEFT, CLIP_ART_BOTTOM = 539, 1988
 
 
-def inside(rect):
-    """The part of a bordered rectangle inside its 30-twip border."""
-    left, top, width, height = rect
-    return left + 30, top + 30, width - 60, height - 60
+def question_documents():
+    """Each cell's question document, row by row: name and rectangle."""
+    return {c.document: p.rect("Form1", c.document) for c in p.cells()}
+
+
+def check_boxes():
+    return [p.rect("Form1", c.check_box) for c in p.cells()]
+
+
+def photograph_bands():
+    """Where the hidden picture shows at start: the band under each row of
+    question documents down to the next row (the last one down to the end of
+    OLE1's visible area), from the grid's left edge to the right end of OLE1's
+    visible area."""
+    left, top, width, height = p.inside(p.rect("Form1", "OLE1"))
+    rows = {}
+    for c in p.cells():
+        rows.setdefault(c.row, []).append(p.rect("Form1", c.document))
+    rows = [rows[r] for r in sorted(rows)]
+    tops = [min(t for _, t, _, _ in row) for row in rows[1:]] + [top + height]
+    bands = []
+    for row, end in zip(rows, tops):
+        start = max(t + h for _, t, _, h in row)
+        bands.append((left, start, width, end - start))
+    return bands
+
+
+def frame():
+    """OLE1's own border where it frames the grid: its top, left and bottom edges."""
+    left, top, width, height = p.rect("Form1", "OLE1")
+    b = p.border()
+    return [(left, top, width, b), (left, top, b, height), (left, top + height - b, width, b)]
 
 
 def flat(pixel):
     """One of the flat colours of the board: the surface, button face, window background."""
-    return any(harness.near(c, 6)(pixel) for c in (harness.SURFACE, BUTTON_FACE, WINDOW_BACKGROUND))
+    flats = (p.window_design("Form1").back, p.colour("ButtonFace"), p.colour("WindowBackground"))
+    return any(harness.near(c, 6)(pixel) for c in flats)
 
 
 def photograph_like(shot, box, skip=()):
@@ -79,13 +85,13 @@ class AtStart(harness.SessionTest):
         surf = p.surface(s)
         s.park_mouse()
         shot = s.screenshot("board")
-        boxes = [surf.rect_twips(*b) for b in CHECK_BOXES]
-        for band in BANDS:
+        boxes = [surf.rect_twips(*b) for b in check_boxes()]
+        for band in photograph_bands():
             share, colours = photograph_like(shot, surf.rect_twips(*band), boxes)
             check(share > 0.97 and colours > 200, f"the photograph shows in the band at y {band[1]}",
                   f"{share:.1%} photograph, {colours} colours")
 
-        for rect in FRAME:
+        for rect in frame():
             x0, y0, x1, y1 = surf.rect_twips(*rect)
             # The sunken edge: each of its lines is one flat colour along its length.
             lines = ([{shot.pixel(x, y) for x in range(x0 + 2, x1 - 2)} for y in range(y0, y1)]
@@ -94,10 +100,11 @@ class AtStart(harness.SessionTest):
             check(all(len(line) == 1 for line in lines), f"OLE1's border frames the grid at {rect[:2]}",
                   [sorted(line)[:3] for line in lines])
 
-        for name, rect in QUESTION_DOCUMENTS.items():
-            x0, y0, x1, y1 = surf.rect_twips(*inside(rect))
+        for name, rect in question_documents().items():
+            back = p.control("Form1", name).back
+            x0, y0, x1, y1 = surf.rect_twips(*p.inside(rect))
             stray = [(x, y) for y in range(y0, y1) for x in range(x0, x1)
-                     if not back_or_ink(shot.pixel(x, y), BUTTON_FACE)]
+                     if not back_or_ink(shot.pixel(x, y), back)]
             check(not stray, f"{name} shows its back colour, not the photograph",
                   f"{len(stray)} pixels, first {stray[:1]} {shot.pixel(*stray[0]) if stray else ''}")
 
@@ -106,40 +113,43 @@ class AtStart(harness.SessionTest):
         surf = p.surface(s)
         s.park_mouse()
         shot = s.screenshot("board")
-        x0, y0, x1, y1 = surf.rect_twips(*OLE13_VISIBLE)
-        margin = harness.px(539)
+        ole13 = p.control("Form1", "OLE13")
+        x0, y0, x1, y1 = surf.rect_twips(*p.inside(ole13.rect))
+        margin = harness.px(CLIP_ART_LEFT)
 
         def column_ink(x):
-            return sum(1 for y in range(y0, y1) if shot.pixel(x, y) != WINDOW_BACKGROUND)
+            return sum(1 for y in range(y0, y1) if shot.pixel(x, y) != ole13.back)
 
         left_ink = [column_ink(x) for x in range(x0, x0 + margin - 1)]
-        check(not any(left_ink), "window background in the 539 twips left of the clip art", left_ink)
+        check(not any(left_ink), f"its back colour in the {CLIP_ART_LEFT} twips left of the clip art",
+              left_ink)
         check(any(column_ink(x) for x in range(x0 + margin - 1, x0 + margin + 2)),
-              "the clip art starts 539 twips in")
-        bottom = y0 + harness.px(1988) + 1
-        below = sum(1 for y in range(bottom, y1) for x in range(x0, x1) if shot.pixel(x, y) != WINDOW_BACKGROUND)
-        check(below == 0, "window background below the clip art", f"{below} pixels")
+              f"the clip art starts {CLIP_ART_LEFT} twips in")
+        bottom = y0 + harness.px(CLIP_ART_BOTTOM) + 1
+        below = sum(1 for y in range(bottom, y1) for x in range(x0, x1) if shot.pixel(x, y) != ole13.back)
+        check(below == 0, "its back colour below the clip art", f"{below} pixels")
 
 
 class Uncovering(harness.SessionTest):
     def test_a_right_answer_shows_the_photograph_under_the_cell(self):
         s = self.s
         surf = p.surface(s)
-        surf.click_rect_twips(*CHECK1)
-        surf.click_rect_twips(*COMMAND4)
+        cell = p.cell_of(row=1, column=1)
+        surf.click_rect_twips(*p.rect("Form1", cell.check_box))
+        surf.click_rect_twips(*p.rect("Form1", cell.button))
         s.park_mouse()
-        x0, y0, x1, y1 = surf.rect_twips(*OLE2)
-        grid = surf.rect_twips(*OLE1_VISIBLE)
-        area = (max(x0, grid[0]), max(y0, grid[1]), x1 - 1, y1)  # less OLE3's edge over it
+        x0, y0, x1, y1 = surf.rect_twips(*p.rect("Form1", cell.document))
+        grid = surf.rect_twips(*p.inside(p.rect("Form1", "OLE1")))
+        area = (max(x0, grid[0]), max(y0, grid[1]), x1 - 1, y1)  # less the next column's edge over it
 
         def uncovered():
-            share, colours = photograph_like(s._quiet_shot(), area)
+            share, colours = photograph_like(s.capture(), area)
             return share > 0.97 and colours > 200
 
-        harness.eventually(uncovered, "the photograph shows where OLE2 was")
+        harness.eventually(uncovered, f"the photograph shows where {cell.document} was")
         shot = s.screenshot("uncovered")
-        share, _ = photograph_like(shot, surf.rect_twips(*CHECK1))
-        check(share > 0.97, "and where Check1 was", f"{share:.1%} photograph")
+        share, _ = photograph_like(shot, surf.rect_twips(*p.rect("Form1", cell.check_box)))
+        check(share > 0.97, f"and where {cell.check_box} was", f"{share:.1%} photograph")
 
 
 if __name__ == "__main__":

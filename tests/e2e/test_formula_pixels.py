@@ -16,8 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 import program as p  # noqa: E402
 from harness import check  # noqa: E402
-from test_formulas import BUTTON_FACE  # noqa: E402  the board's documents' back colour
-from test_hint_window import WINDOW_BACKGROUND  # noqa: E402  the hint document's
+
 RULE_SHARE = 0.5  # a bar runs down more than half its formula box; no glyph does so in black
 
 
@@ -40,8 +39,9 @@ def formula_ink(session, window, control, scale):
 class Document:
     """One document control on the screen, with the tool's glyph ink laid over it."""
 
-    def __init__(self, shot, origin, found):
+    def __init__(self, shot, origin, found, back):
         self.shot = shot
+        self.back = back  # the document's back colour
         ox, oy = origin
         x0, y0, _, _ = found["rect"]
         self.left, self.top = ox + x0, oy + y0
@@ -113,11 +113,11 @@ class FormulaPixels:
 
     def board_document(self, control):
         s = self.s
-        win = p.board(s)
-        surf = s.board_surface(win, probe_x=self.scale * harness.px(p.EMPTY_SURFACE_X))
+        surf = p.surface(s, scale=self.scale)
         s.park_mouse()
         shot = s.screenshot(f"{control}-x{self.scale}")
-        return Document(shot, (surf.x, surf.y), formula_ink(s, "Form1", control, self.scale))
+        return Document(shot, (surf.x, surf.y), formula_ink(s, "Form1", control, self.scale),
+                        p.control("Form1", control).back)
 
     def test_minus_stands_level_with_the_fraction_line(self):
         """OLE17, -1/3: the leading minus's bar on the fraction line's row."""
@@ -129,7 +129,7 @@ class FormulaPixels:
         line_start = min(runs[y][1] for y in rows)
         # Left of the line's start the box holds the minus alone.
         x0, band = box[0], range(rows[0] - 6 * self.scale, rows[-1] + 6 * self.scale + 1)
-        darkness = {y: sum(sum(BUTTON_FACE) - sum(doc.shot.pixel(x, y)) for x in range(x0, line_start - 1))
+        darkness = {y: sum(sum(doc.back) - sum(doc.shot.pixel(x, y)) for x in range(x0, line_start - 1))
                     for y in band}
         darkest = max(darkness, key=darkness.get)
         check(darkness[darkest] > 0, "the minus shows left of the fraction line")
@@ -140,16 +140,16 @@ class FormulaPixels:
         """F2 of the hint card, the square root of x squared: its overline as dark and as
         thin as the bars of |x|, and the long up-stroke still reaching it."""
         s = self.s
-        win = p.board(s)
-        surf = s.board_surface(win, probe_x=self.scale * harness.px(p.EMPTY_SURFACE_X))
-        x0, y0, x1, y1 = harness.twips_rect(*p.COMMAND17)
+        surf = p.surface(s, scale=self.scale)
+        x0, y0, x1, y1 = harness.twips_rect(*p.rect("Form1", "Command17"))
         s.click(surf.x + self.scale * (x0 + x1) // 2, surf.y + self.scale * (y0 + y1) // 2)
         s.expect(p.states("shown", "absent", "shown"), active=p.HINT, front=p.HINT)
         hint = s.window(p.HINT)
         s.park_mouse()
         shot = s.screenshot(f"hint-x{self.scale}")
         area = hint.area()
-        doc = Document(shot, (area.x, area.y), formula_ink(s, "Form3", "OLE1", self.scale))
+        doc = Document(shot, (area.x, area.y), formula_ink(s, "Form3", "OLE1", self.scale),
+                       p.control("Form3", "OLE1").back)
         box = doc.boxes[1]  # F1 to F7 in the card's order
 
         runs = doc.row_runs(box)
@@ -158,7 +158,7 @@ class FormulaPixels:
         length, start = runs[rows[0]]
         middle = range(start + length // 3, start + 2 * length // 3)
         beside = [(x, y) for y in (rows[0] - 1, rows[-1] + 1) for x in middle
-                  if shot.pixel(x, y) != WINDOW_BACKGROUND]
+                  if shot.pixel(x, y) != doc.back]
         check(not beside, "no grey row above or below the overline", beside[:5])
 
         bars = doc.bars(box)
@@ -168,7 +168,7 @@ class FormulaPixels:
 
         # The up-stroke ends on the overline: ink right under its left end.
         below = [x for x in range(start - 2 * self.scale, start + self.scale)
-                 if shot.pixel(x, rows[-1] + 1) != WINDOW_BACKGROUND]
+                 if shot.pixel(x, rows[-1] + 1) != doc.back]
         check(below, "the long up-stroke reaches the overline's left end", (start, rows))
 
     def test_bars_keep_off_the_glyphs_ink(self):
@@ -183,7 +183,7 @@ class FormulaPixels:
             # The tool's glyphs are the screen's: the same ink wherever no bar is.
             x0, y0, x1, y1 = box
             differ = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if x not in bar_columns
-                      and (doc.shot.pixel(x, y) != BUTTON_FACE) != doc.glyph(x, y)]
+                      and (doc.shot.pixel(x, y) != doc.back) != doc.glyph(x, y)]
             check(not differ, f"{control}: the glyphs' ink on the screen is the tool's", differ[:5])
 
             gaps = []

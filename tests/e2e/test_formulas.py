@@ -11,51 +11,15 @@ import harness  # noqa: E402
 import program as p  # noqa: E402
 from harness import check, dark  # noqa: E402
 
-BUTTON_FACE = (212, 208, 200)  # the Windows style's button face
-BORDER = 30  # twips of the sunken edge inside each document's rectangle
-
-# Question documents: rectangle on the board, then the formula box in twips
-# from the top left corner of the visible area.
-QUESTIONS = {
-    "OLE2": ((120, 720, 2055, 1095), (0, 0, 1440, 555)),
-    "OLE3": ((2160, 720, 1935, 1065), (0, 0, 1440, 540)),
-    "OLE34": ((4080, 720, 2055, 1095), (0, 0, 1806, 502)),
-    "OLE4": ((6120, 720, 2055, 1095), (70, 140, 1806, 518)),
-    "OLE5": ((120, 2280, 2055, 1215), (0, 0, 1701, 522)),
-    "OLE6": ((2160, 2280, 1935, 1215), (0, 0, 1613, 435)),
-    "OLE7": ((4080, 2280, 2055, 1215), (0, 0, 1986, 360)),
-    "OLE8": ((6120, 2280, 2055, 1215), (0, 0, 1625, 474)),
-    "OLE9": ((120, 3960, 2055, 1215), (120, 70, 1625, 513)),
-    "OLE10": ((2160, 3960, 1935, 1215), (120, 0, 1626, 476)),
-    "OLE11": ((4080, 3960, 2055, 1215), (0, 70, 1805, 432)),
-    "OLE12": ((6120, 3960, 2055, 1215), (60, 0, 1914, 380)),
-    "OLE25": ((120, 5610, 2055, 1215), (0, 0, 1625, 457)),
-    "OLE26": ((2160, 5610, 1935, 1215), (0, 0, 1626, 447)),
-    "OLE27": ((4080, 5610, 2055, 1215), (0, 0, 1626, 499)),
-    "OLE28": ((6120, 5640, 2055, 1215), (0, 0, 1086, 718)),
-}
-
-# Answer documents: rectangle, and the blank button over its right end.
-ANSWERS = {
-    "OLE14": ((12000, 5040, 1695, 615), (13680, 5040, 735, 615)),
-    "OLE15": ((12000, 4320, 1725, 585), (13680, 4320, 735, 615)),
-    "OLE16": ((11970, 2130, 1815, 615), (13680, 2160, 735, 615)),
-    "OLE17": ((9450, 5730, 1815, 615), (11160, 5760, 735, 615)),
-}
-
-
-def visible(rect):
-    left, top, width, height = rect
-    return left + BORDER, top + BORDER, width - 2 * BORDER, height - 2 * BORDER
-
 
 def grown(edges, by=1):
     x0, y0, x1, y1 = edges
     return x0 - by, y0 - by, x1 + by, y1 + by
 
 
-def face(pixel):
-    return harness.near(BUTTON_FACE, 6)(pixel)
+def on_back(name):
+    """A predicate: the pixel is the document's back colour."""
+    return harness.near(p.control("Form1", name).back, 6)
 
 
 class Formulas(harness.SessionTest):
@@ -64,12 +28,14 @@ class Formulas(harness.SessionTest):
         surf = p.surface(s)
         s.park_mouse()
         shot = s.screenshot("formulas")
-        for name, (rect, box) in QUESTIONS.items():
-            area = visible(rect)
+        for cell in p.cells():
+            name, box = cell.document, cell.box  # the formula box, from the visible area's corner
+            area = p.inside(p.rect("Form1", name))
+            back = on_back(name)
             x0, y0, x1, y1 = surf.rect_twips(*area)
             bx0, by0, bx1, by1 = grown(surf.rect_twips(area[0] + box[0], area[1] + box[1], box[2], box[3]))
             outside = [(x, y) for y in range(y0, y1) for x in range(x0, x1)
-                       if not (bx0 <= x < bx1 and by0 <= y < by1) and not face(shot.pixel(x, y))]
+                       if not (bx0 <= x < bx1 and by0 <= y < by1) and not back(shot.pixel(x, y))]
             check(not outside, f"{name} draws nothing outside its formula box",
                   f"{len(outside)} pixels, first {outside[:1]}")
             ink = shot.count(bx0, by0, bx1, by1, dark)
@@ -81,9 +47,10 @@ class Formulas(harness.SessionTest):
         surf = p.surface(s)
         s.park_mouse()
         shot = s.screenshot("answers")
-        for name, (rect, button) in ANSWERS.items():
-            x0, y0, x1, y1 = surf.rect_twips(*visible(rect))
-            bx0 = surf.rect_twips(*button)[0]
+        for answer in p.blank_answers():
+            name = answer.document
+            x0, y0, x1, y1 = surf.rect_twips(*p.inside(p.rect("Form1", name)))
+            bx0 = surf.rect_twips(*p.rect("Form1", answer.button))[0]
             ink = shot.count(x0, y0, min(x1, bx0), y1, dark)
             check(ink > 40, f"{name} shows its answer left of the button", f"{ink} dark pixels")
             # The column just left of the button is clear: the button cuts nothing off.

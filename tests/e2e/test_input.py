@@ -13,13 +13,6 @@ import harness  # noqa: E402
 import program as p  # noqa: E402
 from harness import check, dark, eventually  # noqa: E402
 
-# Board rectangles in twips of its surface.
-VERDICT = (120, 7800, 8175, 1335)  # Label17
-BOXES = {n: (left, top, 255, 255) for n, (left, top) in enumerate(
-    ((l, t) for t in (1920, 3600, 5400, 7080) for l in (1800, 3720, 5760, 7800)), start=1)}
-OLE15 = (12000, 4320, 1725, 585)  # answer document, tab index 17: Tab goes on to Command17
-OLE17 = (9450, 5730, 1815, 615)   # answer document, last in the tab order: Tab wraps to Command1
-
 PRESS_KEYS = ("Return", "KP_Enter", "space")
 SETTLE = 0.7  # seconds a key is given to have an effect that must not come
 
@@ -57,28 +50,27 @@ class Board:
         self.surf = p.surface(s)
         s.park_mouse()
 
-    def box(self, n):
-        return self.surf.rect_twips(*BOXES[n])
+    def box(self, name):
+        return self.surf.rect_twips(*p.rect("Form1", name))
 
-    def ticked(self, shot, n):
+    def ticked(self, shot, name):
         """A tick inside the box's square (drawn at the left, vertically centred)."""
-        x0, y0, _, y1 = self.box(n)
+        x0, y0, _, y1 = self.box(name)
         square = 13
         top = y0 + (y1 - y0 - square) // 2
         # inside the square's sunken frame and clear of the focus frame on its bottom row
         return shot.count(x0 + 2, top + 2, x0 + square - 2, top + square - 2, dark) > 5
 
-    def uncovered(self, shot, n):
+    def uncovered(self, shot, name):
         """The photograph shows where the box was: a covered cell holds a few flat colours."""
-        return len({c for row in shot.pixels(*self.box(n)) for c in row}) > 40
+        return len({c for row in shot.pixels(*self.box(name)) for c in row}) > 40
 
     def verdict(self, shot):
         """Ink of the verdict label inside its border, or None."""
-        x0, y0, x1, y1 = self.surf.rect_twips(*VERDICT)
-        return shot.ink(x0 + 2, y0 + 2, x1 - 2, y1 - 2, dark)
+        return shot.ink(*self.surf.rect_twips(*p.inside(p.rect("Form1", "Label17"))), dark)
 
-    def click_box_at(self, n, dx, dy):
-        x0, y0, _, _ = self.box(n)
+    def click_box_at(self, name, dx, dy):
+        x0, y0, _, _ = self.box(name)
         self.s.click(x0 + dx, y0 + dy)
         self.s.park_mouse()
 
@@ -86,40 +78,39 @@ class Board:
 class CheckBoxHitArea(harness.SessionTest):
     def test_a_click_anywhere_in_the_box_toggles_it(self):
         b = Board(self.s)
-        size = harness.px(255)
+        size = harness.px(p.rect("Form1", "Check1")[2])
         last = size - 1
         points = [("its top left corner", 0, 0), ("its top right corner", last, 0),
                   ("its bottom left corner", 0, last), ("its bottom right corner", last, last),
                   ("the strip right of its square", size - 2, size // 2)]
-        for n in (1, 5):
+        for box in ("Check1", "Check5"):
             state = False
             for where, dx, dy in points:
-                b.click_box_at(n, dx, dy)
+                b.click_box_at(box, dx, dy)
                 state = not state
-                eventually(lambda: b.ticked(self.s.capture(), n) == state,
-                           f"Check{n}: a click at {where} {'ticks' if state else 'clears'} it")
-            self.s.screenshot(f"check{n}-after-corners")
-            check(state, f"Check{n} is ticked after an odd number of clicks")
-        b.click_box_at(1, size, size // 2)  # just right of the rectangle: the cell label
-        holds(lambda: b.ticked(self.s.capture(), 1), "a click beside Check1 leaves it ticked")
+                eventually(lambda: b.ticked(self.s.capture(), box) == state,
+                           f"{box}: a click at {where} {'ticks' if state else 'clears'} it")
+            self.s.screenshot(f"{box.lower()}-after-corners")
+            check(state, f"{box} is ticked after an odd number of clicks")
+        b.click_box_at("Check1", size, size // 2)  # just right of the rectangle: the cell label
+        holds(lambda: b.ticked(self.s.capture(), "Check1"), "a click beside Check1 leaves it ticked")
 
-        # The answer check reads what the clicks did: Command4 answers cell (1, 1),
-        # Command6 cell (2, 1).
-        for button, n in (((9480, 2880, 2415, 615), 1), ((9480, 4320, 2415, 615), 5)):
-            b.surf.click_rect_twips(*button)
+        # The answer check reads what the clicks did.
+        for box in ("Check1", "Check5"):
+            b.surf.click_rect_twips(*p.rect("Form1", p.cell_of(check_box=box).button))
             self.s.park_mouse()
-            eventually(lambda: b.uncovered(self.s.capture(), n),
-                       f"its answer button uncovers the cell of Check{n}")
+            eventually(lambda: b.uncovered(self.s.capture(), box),
+                       f"its answer button uncovers the cell of {box}")
         check(b.verdict(self.s.screenshot("both-uncovered")) is not None, "the verdict shows")
 
     def test_a_row_3_box_stays_on_top_of_the_document_below(self):
         """Check9's bottom rows lie over the row-4 question document OLE25."""
         b = Board(self.s)
-        last = harness.px(255) - 1
+        last = harness.px(p.rect("Form1", "Check9")[2]) - 1
         for where, dx in (("left", 0), ("right", last)):
-            before = b.ticked(self.s.capture(), 9)
-            b.click_box_at(9, dx, last)
-            eventually(lambda: b.ticked(self.s.capture(), 9) != before,
+            before = b.ticked(self.s.capture(), "Check9")
+            b.click_box_at("Check9", dx, last)
+            eventually(lambda: b.ticked(self.s.capture(), "Check9") != before,
                        f"a click at Check9's bottom {where} corner toggles it")
         self.s.screenshot("check9")
 
@@ -128,20 +119,24 @@ class Keys(harness.SessionTest):
     def test_board_buttons_take_the_keys_only_with_the_focus(self):
         s = self.s
         b = Board(s)
-        for n in (11, 7, 4):  # the boxes that Command1, Command2 and Command3 answer
-            b.click_box_at(n, 6, 8)
-        eventually(lambda: all(b.ticked(s.capture(), n) for n in (11, 7, 4)), "three boxes ticked")
+        # Command1, Command2 and Command3, the first in the tab order, and the boxes they answer.
+        buttons = ("Command1", "Command2", "Command3")
+        boxes = [p.cell_of(button=button).check_box for button in buttons]
+        for box in boxes:
+            b.click_box_at(box, 6, 8)
+        eventually(lambda: all(b.ticked(s.capture(), box) for box in boxes), "three boxes ticked")
 
         def nothing_pressed():
             shot = s.capture()
-            return b.verdict(shot) is None and not any(b.uncovered(shot, n) for n in (11, 7, 4))
+            return b.verdict(shot) is None and not any(b.uncovered(shot, box) for box in boxes)
 
-        # The focus is on Check4, the box clicked last.
+        # The focus is on the box clicked last.
         for key in ("Return", "KP_Enter", "Escape"):
             s.key(key)
-        holds(lambda: nothing_pressed() and b.ticked(s.capture(), 4),
+        holds(lambda: nothing_pressed() and b.ticked(s.capture(), boxes[-1]),
               "Return, keypad Enter and Esc on a check box press nothing")
-        b.surf.click_rect_twips(*OLE17)
+        # OLE17, an answer document, is last in the tab order: Tab wraps to Command1.
+        b.surf.click_rect_twips(*p.rect("Form1", "OLE17"))
         s.park_mouse()
         for key in (*PRESS_KEYS, "Escape"):
             s.key(key)
@@ -150,9 +145,9 @@ class Keys(harness.SessionTest):
         s.key("Tab")  # from the last in the tab order round to Command1
         s.key("Escape")
         holds(nothing_pressed, "Esc on the focused Command1 presses nothing")
-        for key, button, n in zip(PRESS_KEYS, ("Command1", "Command2", "Command3"), (11, 7, 4)):
+        for key, button, box in zip(PRESS_KEYS, buttons, boxes):
             s.key(key)
-            eventually(lambda: b.uncovered(s.capture(), n) and b.verdict(s.capture()),
+            eventually(lambda: b.uncovered(s.capture(), box) and b.verdict(s.capture()),
                        f"{key} presses the focused {button}: its cell is uncovered, the verdict shows")
             s.screenshot(f"{key}-pressed-{button}")
             s.key("Tab")
@@ -160,7 +155,7 @@ class Keys(harness.SessionTest):
     def test_help_window_button_takes_the_keys(self):
         s = self.s
         for key in PRESS_KEYS:
-            p.choose(s, 0)
+            p.choose(s, "help")
             s.expect(p.states("hidden", "shown", "absent"), active=p.HELP)
             s.park_mouse()
             s.key("Escape")
@@ -172,7 +167,8 @@ class Keys(harness.SessionTest):
     def test_hint_buttons_take_the_keys_only_with_the_focus(self):
         s = self.s
         b = Board(s)
-        b.surf.click_rect_twips(*OLE15)
+        # OLE15, an answer document with tab index 17: Tab goes on to Command17.
+        b.surf.click_rect_twips(*p.rect("Form1", "OLE15"))
         s.park_mouse()
         s.key("Tab")  # to Command17, "Справка"
         for n, key in enumerate(PRESS_KEYS):
@@ -197,7 +193,7 @@ class Keys(harness.SessionTest):
         board's Command1, which has the focus once the board is back."""
         s = self.s
         b = Board(s)
-        p.choose(s, 0)
+        p.choose(s, "help")
         s.expect(p.states("hidden", "shown", "absent"), active=p.HELP)
         s.park_mouse()
         hold_key(s, "Return")
@@ -220,7 +216,7 @@ class Minimised(harness.SessionTest):
         check("_NET_WM_STATE_HIDDEN" not in board.net_state(), "it is no longer iconic")
         shot = s.screenshot("board-back")
         surf = p.surface(s)
-        check(surf.pixel_twips(shot, p.EMPTY_SURFACE_X, 9000) == harness.SURFACE,
+        check(surf.pixel_twips(shot, p.empty_surface_x(), 9000) == p.window_design("Form1").back,
               "the board's surface is on the screen")
 
     def test_next_brings_back_a_normal_board_where_it_was(self):

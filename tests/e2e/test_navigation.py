@@ -27,14 +27,16 @@ class HelpWindow(harness.SessionTest):
         s = self.s
         board = p.board(s)
         menu, items = p.open_file_menu(s)
-        check(len(items) == 2, "the drop-down holds two items", items)
+        captions = [i.caption for i in p.file_menu().items]
         widths = [right - left for _, _, left, right in items]
-        check(widths[0] > widths[1], "the longer caption ('Справка') comes first", widths)
-        s.click((items[0][2] + items[0][3]) // 2, (items[0][0] + items[0][1]) // 2)
+        longest = max(range(len(captions)), key=lambda i: len(captions[i]))
+        check(max(range(len(widths)), key=widths.__getitem__) == longest,
+              f"the longest caption ({captions[longest]!r}) stands at place {longest + 1}", widths)
+        p.click_item(s, items, "help")
         eventually(lambda: not menu.mapped(), "choosing an item closes the drop-down")
         s.expect(p.states("hidden", "shown", "absent"), active=p.HELP, front=p.HELP)
         help_ = s.window(p.HELP)
-        check(help_.client()[2:] == harness.twips(*p.HELP_CLIENT),
+        check(help_.client()[2:] == harness.twips(*p.client("Form2")),
               "the help window's client area has its design size", help_.client())
         s.screenshot("help")
 
@@ -43,19 +45,19 @@ class HelpWindow(harness.SessionTest):
         check(board.maximised(), "the board comes back maximised", board.net_state())
         check(p.board(s) == board, "it is the same board window")
 
-        p.choose(s, 0)
+        p.choose(s, "help")
         s.expect(p.states("hidden", "shown", "absent"), active=p.HELP, front=p.HELP)
         check(s.window(p.HELP) == help_, "the second visit shows the same help window")
 
     def test_help_window_reopens_where_it_was_left(self):
         s = self.s
-        p.choose(s, 0)
+        p.choose(s, "help")
         help_ = s.window(p.HELP)
         place = (help_.outer()[0] + 120, help_.outer()[1] + 60)
         help_.drag_to(*place)
         p.press_return(s)
         s.expect(p.states("shown", "hidden", "absent"), active=p.BOARD)
-        p.choose(s, 0)
+        p.choose(s, "help")
         s.expect(p.states("hidden", "shown", "absent"), active=p.HELP)
         eventually(lambda: help_.outer()[:2] == place, "the help window opens where it was left",
                    detail=help_.outer)
@@ -63,7 +65,8 @@ class HelpWindow(harness.SessionTest):
     def test_board_comes_back_as_it_was(self):
         s = self.s
         surf = p.surface(s)
-        x0, y0, _, y1 = surf.rect_twips(*p.CHECK1)
+        check1 = p.rect("Form1", "Check1")
+        x0, y0, _, y1 = surf.rect_twips(*check1)
         # The middle of the box drawn at the rectangle's left: the tick, clear of a focus frame.
         tick = (x0 + 4, (y0 + y1) // 2 - 2, x0 + 9, (y0 + y1) // 2 + 3)
 
@@ -71,11 +74,11 @@ class HelpWindow(harness.SessionTest):
             return shot.count(*tick, harness.dark) > 0
 
         check(not ticked(s.screenshot("unticked")), "Check1 starts unticked")
-        surf.click_rect_twips(*p.CHECK1)
+        surf.click_rect_twips(*check1)
         s.park_mouse()
         before = eventually(lambda: (lambda shot: ticked(shot) and shot)(s.capture()),
                             "a click ticks Check1")
-        p.choose(s, 0)
+        p.choose(s, "help")
         s.expect(p.states("hidden", "shown", "absent"), active=p.HELP)
         p.press_return(s)
         s.expect(p.states("shown", "hidden", "absent"), active=p.BOARD)
@@ -85,7 +88,7 @@ class HelpWindow(harness.SessionTest):
 
     def test_close_box_hides_help_and_shows_board(self):
         s = self.s
-        p.choose(s, 0)
+        p.choose(s, "help")
         help_ = s.window(p.HELP)
         help_.close_box()
         s.expect(p.states("shown", "gone", "absent"), active=p.BOARD, front=p.BOARD)
@@ -99,7 +102,7 @@ class HintWindow(harness.SessionTest):
         p.press_hint_button(s)
         s.expect(p.states("shown", "absent", "shown"), active=p.HINT, front=p.HINT)
         hint = s.window(p.HINT)
-        check(hint.client()[2:] == harness.twips(*p.HINT_CLIENT),
+        check(hint.client()[2:] == harness.twips(*p.client("Form3")),
               "the hint window's client area has its design size", hint.client())
         check(not s.windows(p.HINT_DESIGN_TITLE, mapped_only=False),
               "no window is titled 'Form3'")
@@ -168,7 +171,7 @@ class HintWindow(harness.SessionTest):
         s = self.s
         p.press_hint_button(s)
         s.expect(p.states("shown", "absent", "shown"), active=p.HINT)
-        p.choose(s, 0)
+        p.choose(s, "help")
         s.expect(p.states("hidden", "shown", "shown"), active=p.HELP, front=p.HELP)
         p.press_next(s)
         s.expect(p.states("shown", "shown", "hidden"), active=p.BOARD, front=p.BOARD)
@@ -182,7 +185,7 @@ class Ending(harness.SessionTest):
         s = self.s
         p.press_hint_button(s)
         s.window(p.HINT)
-        p.choose(s, 0)
+        p.choose(s, "help")
         s.expect(p.states("hidden", "shown", "shown"), active=p.HELP)
         p.press_next(s)
         s.expect(p.states("shown", "shown", "hidden"), active=p.BOARD)
@@ -193,12 +196,12 @@ class Ending(harness.SessionTest):
         s = self.s
         p.press_hint_button(s)
         s.expect(p.states("shown", "absent", "shown"), active=p.HINT)
-        p.choose(s, 1)
+        p.choose(s, "Exit")
         p.expect_ended(s)
 
     def test_exit_item_with_all_three_shown(self):
         self.all_three_shown()
-        p.choose(self.s, 1)
+        p.choose(self.s, "Exit")
         p.expect_ended(self.s)
 
     def test_board_close_box(self):
@@ -219,20 +222,20 @@ class Ending(harness.SessionTest):
 
 
 class Keyboard(harness.SessionTest):
-    def ring(self, shot, rect):
+    def ring(self, shot, button):
         """A button's edge, where its focus frame shows, without its caption."""
-        x0, y0, x1, y1 = self.surf.rect_twips(*rect)
+        x0, y0, x1, y1 = self.surf.rect_twips(*p.rect("Form1", button))
         return b"".join([shot.crop(x0, y0, x1, y0 + 6), shot.crop(x0, y1 - 6, x1, y1),
                          shot.crop(x0, y0, x0 + 6, y1), shot.crop(x1 - 6, y0, x1, y1)])
 
-    def focused(self, rect):
+    def focused(self, button):
         """Drawn unlike Command12, a button of the same size far from the focus."""
         shot = self.s.capture()
-        return self.ring(shot, rect) != self.ring(shot, p.COMMAND12)
+        return self.ring(shot, button) != self.ring(shot, "Command12")
 
     def expect_focus(self, on, off, when):
         eventually(lambda: self.focused(on) and not self.focused(off),
-                   f"{when}, {p.NAMES[on]} shows the focus and {p.NAMES[off]} does not")
+                   f"{when}, {on} shows the focus and {off} does not")
 
     def setUp(self):
         super().setUp()
@@ -240,23 +243,23 @@ class Keyboard(harness.SessionTest):
         self.s.park_mouse()
 
     def test_focus_starts_on_first_answer_button_and_tab_moves_it(self):
-        self.expect_focus(p.COMMAND1, p.COMMAND2, "at start")
+        self.expect_focus("Command1", "Command2", "at start")
         self.s.key("Tab")
-        self.expect_focus(p.COMMAND2, p.COMMAND1, "after Tab")
+        self.expect_focus("Command2", "Command1", "after Tab")
         self.s.screenshot("focus-after-tab")
         self.s.key("shift+Tab")
-        self.expect_focus(p.COMMAND1, p.COMMAND2, "after Shift+Tab")
+        self.expect_focus("Command1", "Command2", "after Shift+Tab")
 
     def test_focus_survives_a_visit_to_the_help_window(self):
         s = self.s
-        self.expect_focus(p.COMMAND1, p.COMMAND2, "at start")
-        p.choose(s, 0)
+        self.expect_focus("Command1", "Command2", "at start")
+        p.choose(s, "help")
         s.expect(p.states("hidden", "shown", "absent"), active=p.HELP)
         p.press_return(s)
         s.expect(p.states("shown", "hidden", "absent"), active=p.BOARD)
         s.park_mouse()
         s.screenshot("back-from-help")
-        self.expect_focus(p.COMMAND1, p.COMMAND2, "back from the help window")
+        self.expect_focus("Command1", "Command2", "back from the help window")
 
 
 if __name__ == "__main__":
