@@ -126,7 +126,7 @@ constexpr bool isControl(std::string_view name, toolkit::ControlKind kind, bool 
 constexpr bool contentNamesTheBoardsControls()
 {
     for (const auto& cell : content::questionCells()) {
-        const bool blank = content::findBlankAnswer(cell.button) != nullptr;
+        const bool blank = content::isBlankButton(cell.button);
         if (!isControl(cell.label, Label) || !isControl(cell.checkBox, CheckBox) ||
             !isControl(cell.document, Document) || !isControl(cell.button, PushButton, !blank))
             return false;

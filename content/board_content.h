@@ -84,6 +84,15 @@ constexpr const Row* findRow(const std::array<Row, N>& rows, std::string_view Ro
     return it == rows.end() ? nullptr : &*it;
 }
 
+// Whether some row's `field` is `key`. Compile-time checks ask this rather
+// than compare a found row with nullptr, which GCC does not take as constant
+// under -fsanitize=undefined.
+template <class Row, std::size_t N>
+constexpr bool hasRow(const std::array<Row, N>& rows, std::string_view Row::*field, std::string_view key)
+{
+    return std::ranges::find(rows, key, field) != rows.end();
+}
+
 // "Check7" is box 7.
 constexpr bool isCheckBox(std::string_view name, int number)
 {
@@ -138,6 +147,19 @@ constexpr const QuestionCell* findCellOf(std::string_view button)
 constexpr const BlankAnswer* findBlankAnswer(std::string_view button)
 {
     return detail::findRow(kBlankAnswers, &BlankAnswer::button, button);
+}
+
+constexpr bool isQuestionDocument(std::string_view document)
+{
+    return detail::hasRow(kQuestionCells, &QuestionCell::document, document);
+}
+constexpr bool isAnswerDocument(std::string_view document)
+{
+    return detail::hasRow(kBlankAnswers, &BlankAnswer::document, document);
+}
+constexpr bool isBlankButton(std::string_view button)
+{
+    return detail::hasRow(kBlankAnswers, &BlankAnswer::button, button);
 }
 
 } // namespace content

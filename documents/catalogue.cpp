@@ -12,8 +12,8 @@ constexpr bool kindsAgreeWithTheContent()
     std::size_t questions = 0, answers = 0;
     for (const auto& d : kDocuments) {
         const bool board = std::string_view(d.window) == "Form1";
-        const bool question = board && content::findQuestion(d.control);
-        const bool answer = board && content::findAnswer(d.control);
+        const bool question = board && content::isQuestionDocument(d.control);
+        const bool answer = board && content::isAnswerDocument(d.control);
         if (question != (d.kind == Kind::Question) || answer != (d.kind == Kind::Answer))
             return false;
         questions += question;
