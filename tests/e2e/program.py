@@ -149,6 +149,13 @@ def surface(s, win=None, scale=1):
     return s.board_surface(win or board(s), window_design("Form1").back, probe_x)
 
 
+def board_at_rest(s, label):
+    """The board's surface and a screenshot of it with the pointer parked away."""
+    surf = surface(s)
+    s.park_mouse()
+    return surf, s.screenshot(label)
+
+
 def menu_bar(s, win):
     """x0, y0, x1, y1 of the board's menu bar: the X window's rows above the surface."""
     x, y, w, _ = win.client()

@@ -82,9 +82,7 @@ def back_or_ink(pixel, back):
 class AtStart(harness.SessionTest):
     def test_photograph_shows_only_between_the_rows_and_documents_show_their_back_colour(self):
         s = self.s
-        surf = p.surface(s)
-        s.park_mouse()
-        shot = s.screenshot("board")
+        surf, shot = p.board_at_rest(s, "board")
         boxes = [surf.rect_twips(*b) for b in check_boxes()]
         for band in photograph_bands():
             share, colours = photograph_like(shot, surf.rect_twips(*band), boxes)
@@ -110,9 +108,7 @@ class AtStart(harness.SessionTest):
 
     def test_decorative_picture_leaves_window_background_at_its_left(self):
         s = self.s
-        surf = p.surface(s)
-        s.park_mouse()
-        shot = s.screenshot("board")
+        surf, shot = p.board_at_rest(s, "board")
         ole13 = p.control("Form1", "OLE13")
         x0, y0, x1, y1 = surf.rect_twips(*p.inside(ole13.rect))
         margin = harness.px(CLIP_ART_LEFT)

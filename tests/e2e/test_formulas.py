@@ -25,9 +25,7 @@ def on_back(name):
 class Formulas(harness.SessionTest):
     def test_question_documents_show_their_formula_inside_its_box_only(self):
         s = self.s
-        surf = p.surface(s)
-        s.park_mouse()
-        shot = s.screenshot("formulas")
+        surf, shot = p.board_at_rest(s, "formulas")
         for cell in p.cells():
             name, box = cell.document, cell.box  # the formula box, from the visible area's corner
             area = p.inside(p.rect("Form1", name))
@@ -44,9 +42,7 @@ class Formulas(harness.SessionTest):
 
     def test_answer_documents_show_their_answer_left_of_the_blank_button(self):
         s = self.s
-        surf = p.surface(s)
-        s.park_mouse()
-        shot = s.screenshot("answers")
+        surf, shot = p.board_at_rest(s, "answers")
         for answer in p.blank_answers():
             name = answer.document
             x0, y0, x1, y1 = surf.rect_twips(*p.inside(p.rect("Form1", name)))
