@@ -2,11 +2,22 @@
 
 #include "board/answer_check.h"
 #include "board/layout.h"
+#include "documents/pictures.h"
 #include "help_windows/designs.h"
 
 namespace app {
 
 using toolkit::require;
+
+namespace {
+
+// A window as its design has it, with the pictures its controls show.
+std::unique_ptr<toolkit::Window> create(const toolkit::WindowSpec& design)
+{
+    return std::make_unique<toolkit::Window>(design, documents::picturesOf(design.name));
+}
+
+} // namespace
 
 Program::Program(std::function<void()> end) : end_(std::move(end)) {}
 Program::~Program() = default;
@@ -16,7 +27,7 @@ void Program::start() { require(form1().show()); }
 toolkit::Window& Program::form1()
 {
     if (!form1_) {
-        form1_ = std::make_unique<toolkit::Window>(board::form1Design());
+        form1_ = create(board::form1Design());
         auto& w = *form1_;
         board::connectAnswerButtons(w);
         w.onClick("Command17", [this] {
@@ -36,7 +47,7 @@ toolkit::Window& Program::form1()
 toolkit::Window& Program::form2()
 {
     if (!form2_) {
-        form2_ = std::make_unique<toolkit::Window>(help_windows::form2Design());
+        form2_ = create(help_windows::form2Design());
         auto back = [this] {
             require(form2().hide());
             require(form1().show());
@@ -52,7 +63,7 @@ toolkit::Window& Program::form2()
 toolkit::Window& Program::form3()
 {
     if (!form3_) {
-        form3_ = std::make_unique<toolkit::Window>(help_windows::form3Design());
+        form3_ = create(help_windows::form3Design());
         form3_->onClick("Command1", [this] {
             require(form3().hide());
             require(form1().show());

@@ -1,6 +1,7 @@
 // One full paint of the board, maximised on a 1920 x 1080 screen: every
 // control and document, the hidden photograph and the clip art.
 #include "board/layout.h"
+#include "documents/pictures.h"
 #include "toolkit/platform.h"
 #include "toolkit/window.h"
 
@@ -15,7 +16,7 @@ const QSize kScreen(1920, 1080);
 
 void BM_BoardPaint(benchmark::State& state)
 {
-    toolkit::Window board(board::form1Design());
+    toolkit::Window board(board::form1Design(), documents::picturesOf("Form1"));
     board.topLevel()->setWindowState(Qt::WindowNoState);
     board.topLevel()->resize(kScreen);
     if (!board.show().ok) {

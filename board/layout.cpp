@@ -1,7 +1,6 @@
 #include "board/layout.h"
 
 #include "content/board_content.h"
-#include "documents/pictures.h"
 
 #include <array>
 #include <string_view>
@@ -152,7 +151,6 @@ const toolkit::WindowSpec& form1Design()
         .startMaximised = true,
         .menus = kMenus,
         .controls = kControls,
-        .pictureFor = documents::pictureFor,
     };
     return spec;
 }

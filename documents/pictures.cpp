@@ -1,5 +1,7 @@
 #include "documents/pictures.h"
 
+#include "content/help_pictures.h"
+
 #include <memory>
 #include <vector>
 
@@ -54,6 +56,21 @@ const toolkit::Picture* madeFor(std::string_view window, std::string_view contro
 
 const toolkit::Picture* pictureFor(std::string_view control) { return madeFor("Form1", control); }
 const toolkit::Picture* hintPictureFor(std::string_view control) { return madeFor("Form3", control); }
+const QImage* helpImageFor(std::string_view control)
+{
+    return control == "Image1" ? &content::planetPicture() : nullptr;
+}
+
+toolkit::PictureSources picturesOf(std::string_view window)
+{
+    if (window == "Form1")
+        return {.pictureFor = pictureFor};
+    if (window == "Form2")
+        return {.imageFor = helpImageFor};
+    if (window == "Form3")
+        return {.pictureFor = hintPictureFor};
+    return {};
+}
 
 Drawing hiddenPicture(const QImage& photograph, std::vector<QImage> resampled)
 {

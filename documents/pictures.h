@@ -3,15 +3,12 @@
 #include "content/pictures.h"
 #include "documents/catalogue.h"
 #include "documents/drawing.h"
+#include "toolkit/picture.h"
 
 #include <QImage>
 #include <span>
 #include <string_view>
 #include <vector>
-
-namespace toolkit {
-class Picture;
-}
 
 // The presentation pictures of the documents, made once, when a window
 // first asks for them.
@@ -21,6 +18,12 @@ namespace documents {
 // control name; nullptr for a name that is not one of the window's documents.
 const toolkit::Picture* pictureFor(std::string_view control);
 const toolkit::Picture* hintPictureFor(std::string_view control);
+// The help window's (Form2) image: the planet picture.
+const QImage* helpImageFor(std::string_view control);
+
+// Where a window, by its design's name, takes its pictures from: the
+// documents of the catalogue and the built-in images.
+toolkit::PictureSources picturesOf(std::string_view window);
 
 // The hidden picture's drawing: nothing but `photograph`, stretched into
 // kPhotographTarget; `resampled` are copies of it made beforehand for given

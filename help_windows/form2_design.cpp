@@ -1,6 +1,5 @@
 #include "help_windows/designs.h"
 
-#include "content/help_pictures.h"
 #include "content/help_texts.h"
 
 namespace help_windows {
@@ -29,11 +28,6 @@ const toolkit::ControlSpec kControls[] = {
     {.name = "Image1", .kind = Image, .rect = {0, -120, 15360, 11520}},
 };
 
-const QImage* imageFor(std::string_view control)
-{
-    return control == "Image1" ? &content::planetPicture() : nullptr;
-}
-
 } // namespace
 
 const toolkit::WindowSpec& form2Design()
@@ -43,7 +37,6 @@ const toolkit::WindowSpec& form2Design()
         .caption = "Form2",
         .client = {13125, 8820},
         .controls = kControls,
-        .imageFor = imageFor,
     };
     return spec;
 }

@@ -1,4 +1,3 @@
-#include "documents/pictures.h"
 #include "help_windows/designs.h"
 
 namespace help_windows {
@@ -26,7 +25,6 @@ const toolkit::WindowSpec& form3Design()
         .caption = "Form3",
         .client = {4680, 3090},
         .controls = kControls,
-        .pictureFor = documents::hintPictureFor,
     };
     return spec;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/design.h"
+#include "toolkit/picture.h"
 
 #include <QCheckBox>
 #include <QImage>

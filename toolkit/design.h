@@ -9,15 +9,11 @@
 #include <span>
 #include <string_view>
 
-class QImage;
-
 // A window's design: its properties and one table of controls in design
 // order. The order is also the stacking order: an earlier control lies over
 // a later one of the same layer, and controls that own a window lie over
 // labels, lines and images whatever the order.
 namespace toolkit {
-
-class Picture;
 
 enum class ControlKind { Label, Line, Image, CheckBox, PushButton, Document };
 
@@ -68,10 +64,6 @@ struct WindowSpec {
     bool startMaximised = false;
     std::span<const MenuSpec> menus{};
     std::span<const ControlSpec> controls{};
-    // Where the window's document controls take their pictures from.
-    const Picture* (*pictureFor)(std::string_view control) = nullptr;
-    // Where the window's image controls take their pictures from.
-    const QImage* (*imageFor)(std::string_view control) = nullptr;
 };
 
 // The toolkit's defaults for what a design leaves out.

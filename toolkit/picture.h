@@ -2,7 +2,9 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <string_view>
 
+class QImage;
 class QPainter;
 
 namespace toolkit {
@@ -17,6 +19,14 @@ public:
     // Draws the picture stretched onto `target` (logical pixels). Paints only
     // its ink: the caller's background shows everywhere else.
     virtual void play(QPainter& painter, const QRectF& target) const = 0;
+};
+
+// Where a window's controls take their pictures from, by control name: the
+// documents their presentation pictures, the image controls their images.
+// Without a source, or where it gives nullptr, a control shows none.
+struct PictureSources {
+    const Picture* (*pictureFor)(std::string_view control) = nullptr;
+    const QImage* (*imageFor)(std::string_view control) = nullptr;
 };
 
 } // namespace toolkit

@@ -24,7 +24,8 @@ Result noSuchControl(Operation op, const WindowSpec& w, std::string_view n)
 
 } // namespace
 
-Surface::Surface(const WindowSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
+Surface::Surface(const WindowSpec& spec, const PictureSources& pictures, QWidget* parent)
+    : QWidget(parent), spec_(spec)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, resolve(spec.back));
@@ -33,7 +34,7 @@ Surface::Surface(const WindowSpec& spec, QWidget* parent) : QWidget(parent), spe
     for (const auto& c : spec.controls)
         if (!ownsWindow(c.kind))
             windowless_.push_back({&c, QString::fromUtf8(c.caption), true,
-                                   c.kind == ControlKind::Image && spec.imageFor ? spec.imageFor(c.name) : nullptr});
+                                   c.kind == ControlKind::Image && pictures.imageFor ? pictures.imageFor(c.name) : nullptr});
 }
 
 void Surface::paintEvent(QPaintEvent*)
@@ -69,7 +70,7 @@ void TopLevel::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-Window::Window(const WindowSpec& spec) : spec_(spec)
+Window::Window(const WindowSpec& spec, PictureSources pictures) : spec_(spec)
 {
     if (consumeInjectedFault(Operation::Create, name()))
         fatal(Failure{Operation::Create, name()});
@@ -88,7 +89,7 @@ Window::Window(const WindowSpec& spec) : spec_(spec)
         }
     }
 
-    surface_ = new Surface(spec, top_.get());
+    surface_ = new Surface(spec, pictures, top_.get());
     top_->setCentralWidget(surface_);
 
     // Created last is on top, so the design order is walked backwards.
@@ -98,7 +99,7 @@ Window::Window(const WindowSpec& spec) : spec_(spec)
         case ControlKind::CheckBox: w = new CheckBox(*it, surface_); break;
         case ControlKind::PushButton: w = new PushButton(*it, surface_); break;
         case ControlKind::Document:
-            w = new DocumentControl(*it, spec.pictureFor ? spec.pictureFor(it->name) : nullptr, surface_);
+            w = new DocumentControl(*it, pictures.pictureFor ? pictures.pictureFor(it->name) : nullptr, surface_);
             break;
         case ControlKind::Label:
         case ControlKind::Line:

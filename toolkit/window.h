@@ -2,6 +2,7 @@
 
 #include "toolkit/control_operations.h"
 #include "toolkit/design.h"
+#include "toolkit/picture.h"
 #include "toolkit/result.h"
 
 #include <QMainWindow>
@@ -30,7 +31,7 @@ public:
         const QImage* image = nullptr; // image controls
     };
 
-    Surface(const WindowSpec& spec, QWidget* parent);
+    Surface(const WindowSpec& spec, const PictureSources& pictures, QWidget* parent);
     std::vector<Windowless>& windowless() { return windowless_; }
     const std::vector<Windowless>& windowless() const { return windowless_; }
 
@@ -64,7 +65,7 @@ private:
 class Window : public QObject, public ControlOperations {
     Q_OBJECT
 public:
-    explicit Window(const WindowSpec& spec);
+    explicit Window(const WindowSpec& spec, PictureSources pictures = {});
     ~Window() override;
 
     const WindowSpec& spec() const { return spec_; }

@@ -1,5 +1,6 @@
 #include "board/answer_check.h"
 #include "board/layout.h"
+#include "documents/pictures.h"
 #include "tests/support/case_names.h"
 #include "tests/support/qt_printers.h"
 #include "toolkit/window.h"
@@ -142,7 +143,7 @@ int boxNumber(const QuestionCell& b) { return 4 * (b.row - 1) + b.column; }
 
 class BoardPlay : public ::testing::Test {
 protected:
-    toolkit::Window w{board::form1Design()};
+    toolkit::Window w{board::form1Design(), documents::picturesOf("Form1")};
     Model model;
 
     void SetUp() override

@@ -166,7 +166,7 @@ TEST(BoardDocuments, OnlyTheLowestRowOfTheTwoDenominatorsIsCutOff)
 // The board as shown at the design size.
 class BoardFormulas : public ::testing::Test {
 protected:
-    BoardFormulas() : w(board::form1Design()) {}
+    BoardFormulas() : w(board::form1Design(), documents::picturesOf("Form1")) {}
 
     void SetUp() override
     {

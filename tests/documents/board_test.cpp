@@ -96,7 +96,7 @@ const auto& kCells = content::kQuestionCells; // row by row from the top left
 
 class Board : public ::testing::Test {
 protected:
-    explicit Board(const toolkit::WindowSpec& spec = board::form1Design()) : w(spec) {}
+    explicit Board(toolkit::PictureSources pictures = documents::picturesOf("Form1")) : w(board::form1Design(), pictures) {}
 
     void SetUp() override
     {
@@ -263,19 +263,9 @@ const toolkit::Picture* markedPictureFor(std::string_view control)
     return control == "OLE1" ? &marked : documents::pictureFor(control);
 }
 
-const toolkit::WindowSpec& markedBoard()
-{
-    static const toolkit::WindowSpec spec = [] {
-        toolkit::WindowSpec s = board::form1Design();
-        s.pictureFor = markedPictureFor;
-        return s;
-    }();
-    return spec;
-}
-
 class UncoveredBoard : public Board {
 protected:
-    UncoveredBoard() : Board(markedBoard()) {}
+    UncoveredBoard() : Board({.pictureFor = markedPictureFor}) {}
 };
 
 // With every cell uncovered the visible area shows the photograph's left 876

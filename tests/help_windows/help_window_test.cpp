@@ -1,5 +1,6 @@
 #include "content/help_pictures.h"
 #include "content/help_texts.h"
+#include "documents/pictures.h"
 #include "help_windows/designs.h"
 #include "toolkit/colour.h"
 #include "toolkit/controls.h"
@@ -229,7 +230,7 @@ class HelpWindowPainting : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window_.emplace(help_windows::form2Design());
+        window_.emplace(help_windows::form2Design(), documents::picturesOf("Form2"));
         ASSERT_TRUE(window_->show().ok);
         ASSERT_FALSE(content::planetPicture().isNull());
     }

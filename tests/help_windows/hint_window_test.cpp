@@ -256,7 +256,7 @@ TEST(HintDrawing, EachFormulaBaselineOnItsLinesTextBaseline)
 
 class HintWindow : public ::testing::Test {
 protected:
-    toolkit::Window w{help_windows::form3Design()};
+    toolkit::Window w{help_windows::form3Design(), documents::picturesOf("Form3")};
 
     // The document's visible area, as much of it as the client area shows.
     static QRect visibleArea(const QImage& img)

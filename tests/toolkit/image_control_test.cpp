@@ -41,14 +41,13 @@ const toolkit::WindowSpec kWindow{.name = "Test",
                                   .caption = "Test",
                                   .client = {3000, 1500},
                                   .back = 0x00FFFFFF,
-                                  .controls = kControls,
-                                  .imageFor = imageFor};
+                                  .controls = kControls};
 
 class ImageControl : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window_.emplace(kWindow);
+        window_.emplace(kWindow, toolkit::PictureSources{.imageFor = imageFor});
         ASSERT_TRUE(window_->show().ok);
     }
     QImage paint() { return window_->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
