@@ -410,8 +410,22 @@ class Session:
         self.program_env = dict(base, QT_QPA_PLATFORM="xcb", **self.extra_env)
         self.env = dict(base, HOME=self.tmp)  # the tools' and openbox's: nothing lands in ~
 
+    def _openbox_config(self):
+        """The system's openbox settings without the minimise animation, so that a
+        screenshot of a window just minimised shows where it went, not a frame of
+        the animation."""
+        try:
+            with open("/etc/xdg/openbox/rc.xml", encoding="utf-8") as f:
+                rc = f.read()
+        except OSError:
+            return []
+        path = os.path.join(self.tmp, "openbox-rc.xml")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(rc.replace("<animateIconify>yes</animateIconify>", "<animateIconify>no</animateIconify>"))
+        return ["--config-file", path]
+
     def _start_wm(self):
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+        self.wm = subprocess.Popen(["openbox", "--sm-disable", *self._openbox_config()], env=self.env,
                                    stdin=subprocess.DEVNULL, stdout=self._log("openbox.log"),
                                    stderr=subprocess.STDOUT, start_new_session=True)
         # Openbox names itself before it has taken over the screen; it sets
