@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
-#include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -88,7 +87,7 @@ private:
                 return QRectF();
             QRawFont f = faces.face(g.face);
             f.setPixelSize(kEm);
-            const QRectF r = f.pathForGlyph(g.index).boundingRect();
+            const QRectF r = f.boundingRect(g.index);
             return QRectF(r.x() / kEm, r.y() / kEm, r.width() / kEm, r.height() / kEm);
         };
         // A line character has one class; only the fences share characters.
@@ -102,7 +101,9 @@ private:
         openFence_ = measure(chars::kOpenBracket, CharClass::Fence);
         closeFence_ = measure(chars::kCloseParen, CharClass::Fence);
     }
-    static constexpr qreal kEm = 1024;
+    // The metrics' box, on whole pixels of an em this large, is the outline's
+    // within 1/8000 em, and much quicker to have than the outline itself.
+    static constexpr qreal kEm = 8192;
     std::array<QRectF, 128> ascii_{};
     std::vector<std::pair<char16_t, QRectF>> others_;
     QRectF openFence_, closeFence_;

@@ -53,10 +53,17 @@ std::span<const InstalledFace> fallbackFaces() { return kFallbacks; }
 
 std::vector<InstalledFace> missingFaces()
 {
+    // One look at the installed families. Asking for each by name would have
+    // fontconfig resolve it as an alias, which costs more than the whole list.
+    QStringList families = QFontDatabase::families();
+    for (QString& family : families)
+        if (const qsizetype foundry = family.indexOf(QLatin1String(" [")); foundry >= 0)
+            family.truncate(foundry); // "Name [Foundry]" where two foundries make one family
     std::vector<InstalledFace> missing;
     const auto check = [&](const InstalledFace& f) {
         const auto listed = [&](const InstalledFace& m) { return std::strcmp(m.family, f.family) == 0; };
-        if (!QFontDatabase::hasFamily(QLatin1String(f.family)) && std::none_of(missing.begin(), missing.end(), listed))
+        if (!families.contains(QLatin1String(f.family), Qt::CaseInsensitive) &&
+            std::none_of(missing.begin(), missing.end(), listed))
             missing.push_back(f);
     };
     for (const auto& s : kSubstitutes)
