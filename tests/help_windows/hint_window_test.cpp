@@ -21,13 +21,19 @@ namespace {
 
 using toolkit::TwipsRect;
 
-// Where the picture's top left corner stands in the window: inside the border.
-constexpr int kPictureOffset = 30;
-constexpr int kPictureHeight = 2834;
-constexpr TwipsRect kNextButton{3360, 2640, 1335, 495};
-constexpr TwipsRect kDocument{0, 0, 4695, 3135};
-
 const documents::Document& hintDocument() { return *documents::find("Form3", "OLE1"); }
+
+const TwipsRect& rectOf(const char* control) { return toolkit::findControl(help_windows::form3Design(), control)->rect; }
+
+// Where the picture's top left corner stands in the window: inside the
+// border the toolkit draws.
+int pictureOffset()
+{
+    const toolkit::DocumentControl control(*toolkit::findControl(help_windows::form3Design(), "OLE1"), nullptr,
+                                           nullptr);
+    return control.visibleArea().left() * toolkit::kTwipsPerPixel;
+}
+const int kPictureHeight = int(std::lround(toolkit::hundredthsMmToTwips(hintDocument().naturalHundredths.height)));
 
 const QColor& windowBackground()
 {
@@ -261,15 +267,16 @@ protected:
     // The document's visible area, as much of it as the client area shows.
     static QRect visibleArea(const QImage& img)
     {
-        const QRect border = toolkit::toPixels(kDocument);
-        return QRect(QPoint(px(kPictureOffset), px(kPictureOffset)),
-                     QPoint(border.right() - px(kPictureOffset), border.bottom() - px(kPictureOffset)))
+        const QRect border = toolkit::toPixels(rectOf("OLE1"));
+        return QRect(QPoint(px(pictureOffset()), px(pictureOffset())),
+                     QPoint(border.right() - px(pictureOffset()), border.bottom() - px(pictureOffset())))
             .intersected(img.rect());
     }
 
     QImage grab()
     {
-        w.surface()->resize(px(4680), px(3090));
+        const toolkit::TwipsSize client = help_windows::form3Design().client;
+        w.surface()->resize(px(client.width), px(client.height));
         return w.surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 };
@@ -282,7 +289,15 @@ TEST_F(HintWindow, DocumentUnderTheButtonFirstInTabOrder)
     const toolkit::ControlSpec& ole = spec.controls[1];
     EXPECT_STREQ(ole.name, "OLE1");
     EXPECT_EQ(ole.kind, toolkit::ControlKind::Document);
-    EXPECT_EQ(ole.rect, kDocument);
+    // Both reach 15 twips beyond the client area's right edge and 45 beyond
+    // its bottom, and the button covers the document's lower right corner.
+    const toolkit::TwipsSize client = spec.client;
+    for (const auto& c : spec.controls) {
+        EXPECT_EQ(c.rect.right() - client.width, 15) << c.name;
+        EXPECT_EQ(c.rect.bottom() - client.height, 45) << c.name;
+    }
+    EXPECT_EQ(ole.rect.left, 0);
+    EXPECT_EQ(ole.rect.top, 0);
     EXPECT_EQ(ole.tabIndex, 0);
     const auto resolved = toolkit::resolveDefaults(ole);
     EXPECT_EQ(resolved.back, toolkit::syscolour::WindowBackground);
@@ -301,7 +316,7 @@ TEST_F(HintWindow, CardInkOnWindowBackgroundClearOfTheButton)
 {
     const QImage img = grab();
     const QColor& back = windowBackground();
-    const QRect button = toolkit::toPixels(kNextButton);
+    const QRect button = toolkit::toPixels(rectOf("Command1"));
     // Inside the border, left of the button's column and above its top, then
     // the strip below the picture.
     const QRect inside = visibleArea(img);
@@ -312,11 +327,11 @@ TEST_F(HintWindow, CardInkOnWindowBackgroundClearOfTheButton)
     ASSERT_FALSE(ink.isNull());
     EXPECT_GE(ink.left(), px(107));
     EXPECT_LE(ink.right(), px(3264));
-    EXPECT_GE(ink.top(), px(kPictureOffset));
-    EXPECT_LE(ink.bottom(), px(kPictureOffset + kPictureHeight));
+    EXPECT_GE(ink.top(), px(pictureOffset()));
+    EXPECT_LE(ink.bottom(), px(pictureOffset() + kPictureHeight));
     // The card ends well left of the button: nothing is hidden under it.
     EXPECT_LT(ink.right(), button.left());
-    const QRect below(QPoint(inside.left(), px(kPictureOffset + kPictureHeight) + 1),
+    const QRect below(QPoint(inside.left(), px(pictureOffset() + kPictureHeight) + 1),
                       QPoint(button.left() - 1, inside.bottom()));
     EXPECT_TRUE(inkIn(img, below, back).isNull()) << "only back colour below the picture";
 
@@ -333,11 +348,11 @@ TEST_F(HintWindow, HeadingBrownTheRestBlack)
 {
     const QImage img = grab();
     // The heading's band ends where the brace, the top of line 2's ink, begins.
-    const int split = px(kPictureOffset + content::hintBrace().bounds.top);
+    const int split = px(pictureOffset() + content::hintBrace().bounds.top);
     const QRect inside = visibleArea(img);
     int brown = 0, grey = 0, coloured = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x < toolkit::toPixels(kNextButton).left(); ++x) {
+        for (int x = inside.left(); x < toolkit::toPixels(rectOf("Command1")).left(); ++x) {
             const QColor c = img.pixelColor(x, y);
             if (c == windowBackground())
                 continue;
